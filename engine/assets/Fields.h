@@ -31,8 +31,8 @@ struct Field {
 /// What a component or a plain record names its fields to, in `void Describe(Fields&)`.
 ///
 /// A field is a number, text, vector, colour, enumeration (by name), `Ref` (by the name of an object), a list, array,
-/// map or optional of fields, a record, or any type with a `ReadData`. A record is written in place or as the address of
-/// a file, "Configs/Boosts"; when it has `void OnLoaded()`, that runs once it is read.
+/// map or optional of fields, a record, or any type with a `ReadData`. A record is written in place or as the address
+/// of a file, "Configs/Boosts"; when it has `void OnLoaded()`, that runs once it is read.
 class Fields {
 public:
     template <class T>

@@ -55,8 +55,8 @@ struct Promise<void> : PromiseBase {
 
 }  // namespace Detail
 
-/// A coroutine. It does nothing until it is awaited or handed to `StartRoutine` or `StartTask`, and then runs at once up
-/// to its first wait. A member coroutine is never resumed after its object is gone: whoever awaits it ends with it.
+/// A coroutine. It does nothing until it is awaited or handed to `StartRoutine` or `StartTask`, and then runs at once
+/// up to its first wait. A member coroutine is never resumed after its object is gone: whoever awaits it ends with it.
 template <class T = void>
 class [[nodiscard]] Task {
 public:

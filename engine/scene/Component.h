@@ -89,6 +89,6 @@ bool RegisterComponent(std::string_view a_name, const std::type_info& a_type, Co
 }  // namespace Engine
 
 /// Stands in a component's source, inside its namespace, so that data can name it and objects with it can be copied.
-#define ENGINE_COMPONENT(Type)                                                                      \
-    [[maybe_unused]] static const bool kRegistered##Type = ::Engine::RegisterComponent(             \
+#define ENGINE_COMPONENT(Type)                                                          \
+    [[maybe_unused]] static const bool kRegistered##Type = ::Engine::RegisterComponent( \
         #Type, typeid(Type), []() -> std::unique_ptr<::Engine::Component> { return std::make_unique<Type>(); })
