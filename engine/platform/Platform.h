@@ -17,6 +17,8 @@ class Display;
 class NotificationService;
 class ReviewService;
 
+inline constexpr int kDefaultFrameRate = 60;
+
 enum class EWebResult { Success, ConnectionError, ProtocolError };
 
 /// What happened outside since the last look.
@@ -56,6 +58,7 @@ public:
     virtual std::chrono::seconds UtcOffset(std::chrono::sys_seconds a_moment) const = 0;
     /// A lower-case ISO 639 code; empty when unknown.
     virtual std::string Language() const = 0;
+    /// Empty when the device has no place for saves.
     virtual std::filesystem::path SaveFolder() const = 0;
 
     virtual void OpenUrl(const std::string& a_url) = 0;

@@ -1,0 +1,221 @@
+#include "engine/platform/sdl/SdlDisplay.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/core/Log.h"
+
+namespace Engine {
+namespace {
+
+constexpr IVec2 kWidestShape{9, 16};
+constexpr IVec2 kTallestShape{9, 21};
+constexpr IVec2 kSmallestWindow{180, 320};
+constexpr int kPreferredHeight = 960;
+/// Leaves room for the title bar.
+constexpr float kShareOfDesktopHeight = 0.9f;
+constexpr Color kBarColor{0.08f, 0.05f, 0.16f};
+constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_RGBA32;
+
+int RowBytes(IVec2 a_size) {
+    return a_size.x * static_cast<int>(sizeof(Pixel));
+}
+
+Bitmap BlankBitmap(IVec2 a_size) {
+    return {a_size, std::vector<Pixel>(static_cast<std::size_t>(a_size.x) * a_size.y)};
+}
+
+void SetDrawColor(SDL_Renderer* a_renderer, Color a_color) {
+    const auto byte = [](float a_share) {
+        return static_cast<Uint8>(std::lround(glm::clamp(a_share, 0.f, 1.f) * 255));
+    };
+    SDL_SetRenderDrawColor(a_renderer, byte(a_color.r), byte(a_color.g), byte(a_color.b), SDL_ALPHA_OPAQUE);
+}
+
+/// Without a desktop SDL falls back on a driver that shows nothing, which is only right when it was asked for.
+bool FellBackOnInvisibleDriver() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    const char* wanted = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return (driver == "offscreen" || driver == "dummy" || driver == "evdev") && (!wanted || *wanted == '\0');
+}
+
+IVec2 OpeningSize() {
+    int height = kPreferredHeight;
+    if (SDL_Rect desktop; SDL_GetDisplayUsableBounds(0, &desktop) == 0) {
+        height = std::min(height, static_cast<int>(static_cast<float>(desktop.h) * kShareOfDesktopHeight));
+    }
+    return kWidestShape * std::max(height / kWidestShape.y, 1);
+}
+
+}  // namespace
+
+PictureArea PictureArea::Within(IVec2 a_windowPixels) {
+    const IVec2 widestAndTallest{a_windowPixels.y * kWidestShape.x / kWidestShape.y,
+                                 a_windowPixels.x * kTallestShape.y / kTallestShape.x};
+    const IVec2 size = glm::max(glm::min(a_windowPixels, widestAndTallest), 1);
+    return {(a_windowPixels - size) / 2, size};
+}
+
+SdlDisplay::SdlDisplay() : m_video(SDL_INIT_VIDEO) {}
+
+std::unique_ptr<SdlDisplay> SdlDisplay::CreateOnDesktop(const std::string& a_title,
+                                                        const std::filesystem::path& a_icon) {
+    std::unique_ptr<SdlDisplay> display{new SdlDisplay};
+    if (!display->m_video || FellBackOnInvisibleDriver()) {
+        Log::Error("{} needs a display and found none. Start it from a graphical desktop.", a_title);
+        return nullptr;
+    }
+    if (!display->OpenWindow(a_title, OpeningSize(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)) return nullptr;
+
+    SDL_Window* window = display->m_window.get();
+    SDL_SetWindowMinimumSize(window, kSmallestWindow.x, kSmallestWindow.y);
+    if (const SdlPtr<SDL_Surface> icon{IMG_Load(a_icon.string().c_str())}) SDL_SetWindowIcon(window, icon.get());
+    SDL_ShowWindow(window);
+    display->OnResized();
+    return display;
+}
+
+std::unique_ptr<SdlDisplay> SdlDisplay::CreateOffscreen(IVec2 a_size) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // Nobody reads this window's events, so a signal that SDL turned into one would be lost.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    std::unique_ptr<SdlDisplay> display{new SdlDisplay};
+    if (!display->OpenWindow("Offscreen", a_size, 0)) return nullptr;
+    display->m_windowPixels = a_size;
+    display->m_picture.size = a_size;
+    return display;
+}
+
+bool SdlDisplay::OpenWindow(const std::string& a_title, IVec2 a_size, std::uint32_t a_flags) {
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    // Asking for OpenGL at once saves the renderer from making the window a second time.
+    for (const Uint32 graphics : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
+        m_window.reset(SDL_CreateWindow(a_title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, a_size.x,
+                                        a_size.y, a_flags | graphics | SDL_WINDOW_HIDDEN));
+        if (m_window) m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1, 0));
+        if (m_renderer) return true;
+    }
+    Log::Error("Cannot open a window: {}", SDL_GetError());
+    return false;
+}
+
+void SdlDisplay::ResizeOffscreen(IVec2 a_size) {
+    // The offscreen driver cannot resize its window, so a texture takes the window's place.
+    m_offscreenTarget.reset(
+        SDL_CreateTexture(m_renderer.get(), kPixelFormat, SDL_TEXTUREACCESS_TARGET, a_size.x, a_size.y));
+    SDL_SetRenderTarget(m_renderer.get(), m_offscreenTarget.get());
+    m_windowPixels = a_size;
+    m_picture.size = a_size;
+}
+
+void SdlDisplay::SetVSync(bool a_on) {
+    SDL_RenderSetVSync(m_renderer.get(), a_on ? 1 : 0);
+}
+
+void SdlDisplay::OnResized() {
+    SDL_GetRendererOutputSize(m_renderer.get(), &m_windowPixels.x, &m_windowPixels.y);
+    m_picture = PictureArea::Within(m_windowPixels);
+}
+
+IVec2 SdlDisplay::WindowSize() const {
+    IVec2 size{0};
+    SDL_GetWindowSize(m_window.get(), &size.x, &size.y);
+    return size;
+}
+
+Vec2 SdlDisplay::WindowToScreen(Vec2 a_shares) const {
+    const Vec2 pixel = a_shares * Vec2{m_windowPixels} - Vec2{m_picture.topLeft};
+    return {pixel.x, static_cast<float>(m_picture.size.y) - pixel.y};
+}
+
+Vec2 SdlDisplay::ScreenToWindow(Vec2 a_point) const {
+    const Vec2 pixel{a_point.x, static_cast<float>(m_picture.size.y) - a_point.y};
+    return (pixel + Vec2{m_picture.topLeft}) / Vec2{m_windowPixels};
+}
+
+TextureId SdlDisplay::CreateTexture(IVec2 a_size) {
+    const auto id = static_cast<TextureId>(m_textures.size());
+    SDL_Texture* texture = m_textures
+                               .emplace_back(SDL_CreateTexture(m_renderer.get(), kPixelFormat, SDL_TEXTUREACCESS_STATIC,
+                                                               a_size.x, a_size.y))
+                               .get();
+    if (!texture) Log::Error("Cannot make a texture of {} x {}: {}", a_size.x, a_size.y, SDL_GetError());
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+
+    // A new texture holds anything. Clearing it in strips spares a second copy of it in memory.
+    constexpr int kStripRows = 64;
+    Bitmap strip = BlankBitmap({a_size.x, kStripRows});
+    for (int top = 0; top < a_size.y; top += kStripRows) {
+        strip.size.y = std::min(kStripRows, a_size.y - top);
+        UpdateTexture(id, {0, top}, strip);
+    }
+    return id;
+}
+
+void SdlDisplay::UpdateTexture(TextureId a_texture, IVec2 a_topLeft, const Bitmap& a_bitmap) {
+    const SDL_Rect area{a_topLeft.x, a_topLeft.y, a_bitmap.size.x, a_bitmap.size.y};
+    SDL_UpdateTexture(m_textures[a_texture].get(), &area, a_bitmap.pixels.data(), RowBytes(a_bitmap.size));
+}
+
+void SdlDisplay::BeginFrame(Color a_background) {
+    SDL_Renderer* renderer = m_renderer.get();
+    const bool hasBars = m_picture.size != m_windowPixels;
+    const SDL_Rect picture{m_picture.topLeft.x, m_picture.topLeft.y, m_picture.size.x, m_picture.size.y};
+    SDL_RenderSetViewport(renderer, &picture);
+    SetDrawColor(renderer, hasBars ? kBarColor : a_background);
+    SDL_RenderClear(renderer);
+    if (hasBars) {
+        SetDrawColor(renderer, a_background);
+        SDL_RenderFillRect(renderer, nullptr);
+    }
+}
+
+void SdlDisplay::DrawTriangles(TextureId a_texture, std::span<const Vertex> a_vertices,
+                               std::span<const int> a_indices) {
+    if (a_indices.empty()) return;
+    static_assert(sizeof(Pixel) == sizeof(SDL_Color));
+    constexpr int kStride = sizeof(Vertex);
+    const Vertex& first = a_vertices.front();
+    SDL_RenderGeometryRaw(m_renderer.get(), m_textures[a_texture].get(), &first.position.x, kStride,
+                          reinterpret_cast<const SDL_Color*>(first.color.data()), kStride, &first.uv.x, kStride,
+                          static_cast<int>(a_vertices.size()), a_indices.data(), static_cast<int>(a_indices.size()),
+                          sizeof(int));
+}
+
+Bitmap SdlDisplay::ReadPixels() {
+    Bitmap bitmap = BlankBitmap(m_picture.size);
+    SDL_RenderReadPixels(m_renderer.get(), nullptr, kPixelFormat, bitmap.pixels.data(), RowBytes(bitmap.size));
+    for (Pixel& pixel : bitmap.pixels) pixel.back() = SDL_ALPHA_OPAQUE;
+    return bitmap;
+}
+
+void SdlDisplay::Present() {
+    SDL_RenderPresent(m_renderer.get());
+    // SDL squeezes finger positions into the viewport, so between frames that is the whole window.
+    SDL_RenderSetViewport(m_renderer.get(), nullptr);
+}
+
+std::optional<Bitmap> SdlDisplay::LoadPng(const std::filesystem::path& a_file) {
+    SdlPtr<SDL_Surface> surface{IMG_LoadTyped_RW(SDL_RWFromFile(a_file.string().c_str(), "rb"), SDL_TRUE, "PNG")};
+    if (surface && surface->format->format != kPixelFormat) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), kPixelFormat, 0));
+    }
+    if (!surface) return std::nullopt;
+    Bitmap bitmap = BlankBitmap({surface->w, surface->h});
+    SDL_ConvertPixels(surface->w, surface->h, kPixelFormat, surface->pixels, surface->pitch, kPixelFormat,
+                      bitmap.pixels.data(), RowBytes(bitmap.size));
+    return bitmap;
+}
+
+bool SdlDisplay::SavePng(const Bitmap& a_bitmap, const std::filesystem::path& a_file) {
+    const SdlPtr<SDL_Surface> surface{
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(a_bitmap.pixels.data()), a_bitmap.size.x, a_bitmap.size.y,
+                                           SDL_BITSPERPIXEL(kPixelFormat), RowBytes(a_bitmap.size), kPixelFormat)};
+    return surface && IMG_SavePNG(surface.get(), a_file.string().c_str()) == 0;
+}
+
+}  // namespace Engine
