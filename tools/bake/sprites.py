@@ -75,6 +75,10 @@ def read_json(file):
         raise BakeError(file, error) from None
 
 
+def write_json(file, value):
+    file.write_text(json.dumps(value, sort_keys=True), encoding="utf-8")
+
+
 class Art:
     """Every drawing of the art folder, by its path without the extension."""
 
@@ -196,12 +200,6 @@ def bake_in_parallel(jobs, out):
     print(f"Baked {len(jobs)} sprites.".ljust(32))
 
 
-def write_if_changed(file, value):
-    text = json.dumps(value, sort_keys=True)
-    if not file.exists() or file.read_text(encoding="utf-8") != text:
-        file.write_text(text, encoding="utf-8")
-
-
 def bake_all(folder, out):
     art = Art(folder)
     out.mkdir(parents=True, exist_ok=True)
@@ -224,10 +222,10 @@ def bake_all(folder, out):
 
     if jobs:
         # A bake that is cut short must not leave old hashes vouching for new or half-written files.
-        write_if_changed(out / "hashes.json", dict(hashes.items() & baked.items()))
+        write_json(out / "hashes.json", dict(hashes.items() & baked.items()))
         bake_in_parallel(jobs, out)
-    write_if_changed(out / "index.json", index)
-    write_if_changed(out / "hashes.json", hashes)
+    write_json(out / "index.json", index)
+    write_json(out / "hashes.json", hashes)
 
 
 def main():
