@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/AnimationController.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Engine {
+
+class CanvasGroup;
+class Drawable;
+class SpriteHolder;
+
+/// An object that a track moves, with what it was like at rest.
+class AnimatedObject {
+public:
+    /// None, and an error, when the track's object is missing or lacks what the track changes.
+    static std::optional<AnimatedObject> Find(SceneObject& a_root, const AnimationTrack& a_track);
+
+    void Show(float a_time) const;
+    void PutAtRest() const;
+
+private:
+    /// The values of all that a track can change.
+    struct Pose {
+        Vec3 position{0};
+        Vec3 scale{1};
+        Quat rotation = kNoRotation;
+        Color color;
+        float alpha = 1;
+        const Sprite* sprite = nullptr;
+        bool active = true;
+    };
+
+    AnimatedObject(SceneObject& a_object, const AnimationTrack& a_track);
+
+    /// Sets only what the track has keys for.
+    void Take(const Pose& a_pose) const;
+
+    const AnimationTrack* m_track;
+    Ref<SceneObject> m_object;
+    Drawable* m_drawable;  ///< These three live as long as the object.
+    CanvasGroup* m_group;
+    SpriteHolder* m_spriteHolder;
+    Pose m_rest;
+};
+
+}  // namespace Engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/AtlasRegion.h"
+#include "engine/render/RectPacker.h"
+
+namespace Engine {
+
+/// The few textures that all sprites and glyphs share. It is filled on demand, and emptied when it is full.
+class Atlas {
+public:
+    static constexpr int kPageSide = 2048;
+
+    /// Whether an empty page has room for a bitmap of this size.
+    static bool CanHold(IVec2 a_size);
+
+    explicit Atlas(Display& a_display);
+
+    bool Holds(const AtlasRegion& a_region) const { return a_region.generation == m_generation; }
+    /// Gives a region that it does not hold when there is no room.
+    AtlasRegion Store(const Bitmap& a_bitmap);
+    /// Plain white on that page, so that a plain colour never breaks a batch.
+    AtlasRegion White(TextureId a_page) const;
+    TextureId FirstPage() const { return m_pages.front().texture; }
+
+    /// Whether something has found no room since the last start.
+    bool IsFull() const { return m_full; }
+    int PageCount() const { return static_cast<int>(m_pages.size()); }
+    void AddPage();
+    /// Lets go of everything.
+    void StartOver();
+
+private:
+    struct Page {
+        TextureId texture = 0;
+        RectPacker packer;
+    };
+
+    Display& m_display;
+    std::vector<Page> m_pages;
+    int m_generation = 1;
+    bool m_full = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/platform/Display.h"
+
+namespace Engine {
+
+/// Where a bitmap lies in the atlas. Its owner keeps it, and stores the bitmap again once the atlas has let it go.
+struct AtlasRegion {
+    TextureId texture = 0;
+    Vec2 bottomLeft{0};  ///< Texture coordinates.
+    Vec2 topRight{0};
+    int generation = 0;  ///< Which filling of the atlas it belongs to; 0 is none.
+
+    /// The texture coordinates of a point given in shares of the bitmap, from its bottom left corner.
+    Vec2 At(Vec2 a_share) const { return bottomLeft + (topRight - bottomLeft) * a_share; }
+};
+
+}  // namespace Engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/platform/Display.h"
+
+/// Turns the scene into triangles for the platform's display. Without a display it does nothing.
+namespace Engine::Renderer {
+
+/// What the last frame took.
+struct Statistics {
+    int drawCalls = 0;
+    int vertices = 0;
+    int atlasPages = 0;
+};
+
+/// Draws the scene as it is now and presents it.
+void DrawFrame();
+/// Presents the last frame's finished triangles once more.
+void RepeatFrame();
+/// Draws the scene as it is now into a picture.
+std::optional<Bitmap> Capture();
+
+Statistics LastFrame();
+
+}  // namespace Engine::Renderer

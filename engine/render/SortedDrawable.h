@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/render/Drawable.h"
+
+namespace Engine {
+
+/// A drawable with a place of its own in the order. Fields: `color`, `sortingLayer`, `order` (see `Sorting`).
+class SortedDrawable : public Drawable {
+public:
+    int SortingOrder() const { return m_sorting.order.value_or(0); }
+    void SetSortingOrder(int a_order) { m_sorting.order = a_order; }
+
+    SortKey GetSortKey(SortKey a_inherited) const final { return m_sorting.Over(a_inherited); }
+
+    void Describe(Fields& a_fields) override {
+        Drawable::Describe(a_fields);
+        m_sorting.Describe(a_fields);
+    }
+
+private:
+    Sorting m_sorting;
+};
+
+}  // namespace Engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/render/AtlasRegion.h"
+
+namespace Engine {
+
+class DataNode;
+class Fields;
+
+/// A baked picture. It is valid for the whole run; its pixels are read when it is first drawn.
+struct Sprite {
+    /// The picture at one size.
+    struct Level {
+        std::string file;  ///< Within Sprites/.
+        IVec2 size{0};
+        mutable AtlasRegion region;
+        mutable bool broken = false;
+
+        /// A file that cannot be read is reported once.
+        std::optional<Bitmap> Read(Display& a_display) const;
+        void Describe(Fields& a_fields);
+    };
+
+    std::string address;
+    Vec2 size{1};  ///< In art units, which are canvas units.
+    Vec2 pivot{0.5f};
+    Vec4 border{0};             ///< Left, bottom, right and top, in art units.
+    float pixelsPerUnit = 100;  ///< Art units per world unit.
+    std::vector<Level> levels;  ///< From the largest to the smallest; never empty.
+
+    bool HasBorder() const { return border != Vec4{0}; }
+    /// A rectangle of this size with the pivot at the origin.
+    Rect AroundPivot(Vec2 a_size) const { return {-pivot * a_size, (1.0f - pivot) * a_size}; }
+    /// The smallest level that is sharp at this many screen pixels per art unit.
+    const Level& LevelFor(float a_pixelsPerArtUnit) const;
+
+    void Describe(Fields& a_fields);
+};
+
+/// In data a sprite is its address, "Atlas[Name]"; null or "" is none.
+bool ReadData(const DataNode& a_node, const Sprite*& o_sprite);
+
+}  // namespace Engine
