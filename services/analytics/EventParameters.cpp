@@ -1,0 +1,36 @@
+#include "services/analytics/EventParameters.h"
+
+#include <nlohmann/json.hpp>
+
+namespace OrvaneAnalytics {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+struct ValueToJson {
+    Json operator()(std::monostate) const { return nullptr; }
+    Json operator()(const auto& a_value) const { return a_value; }
+};
+
+std::string Dump(const Json& a_json) {
+    return a_json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace
+
+std::string ToJson(const EventParameters& a_parameters) {
+    Json object = Json::object();
+    for (const auto& [name, value] : a_parameters) object[name] = std::visit(ValueToJson{}, value);
+    return Dump(object);
+}
+
+std::string ToLogLines(const EventParameters& a_parameters) {
+    std::string lines;
+    for (const auto& [name, value] : a_parameters) {
+        const auto* text = std::get_if<std::string>(&value);
+        lines += "\n" + name + ": " + (text ? *text : Dump(std::visit(ValueToJson{}, value)));
+    }
+    return lines;
+}
+
+}  // namespace OrvaneAnalytics
