@@ -18,7 +18,7 @@ struct AudioClip {
     static const AudioClip* Find(std::string_view a_name);
 };
 
-/// Data names a clip by its name.
-void ReadData(const DataNode& a_node, const AudioClip*& o_clip);
+/// Data gives a clip's name, or null for none.
+bool ReadData(const DataNode& a_node, const AudioClip*& o_clip);
 
 }  // namespace Engine

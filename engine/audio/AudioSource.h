@@ -31,6 +31,7 @@ public:
 
 private:
     void OnDisable() override;
+    void OnDestroy() override;
     std::optional<VoiceId> StartVoice(const AudioClip* a_clip, bool a_loop);
     void StopClip();
 

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <map>
+#include <optional>
+
+#include "engine/platform/AudioOutput.h"
+#include "engine/platform/sdl/SdlHandles.h"
+
+struct Mix_Chunk;
+
+namespace Engine {
+
+/// Mixes sounds from memory and streams one loop, the music, from its file. Without a device it stays silent.
+class SdlAudio final : public AudioOutput {
+public:
+    SdlAudio();
+    ~SdlAudio() override;
+
+    /// Opens the device unless that has been tried; false when there is none.
+    bool Open();
+    void SetPaused(bool a_paused);
+
+    VoiceId Play(const AudioClip& a_clip, float a_volume, bool a_loop) override;
+    void SetVolume(VoiceId a_voice, float a_volume) override;
+    void Stop(VoiceId a_voice) override;
+    bool IsPlaying(VoiceId a_voice) const override;
+
+private:
+    static constexpr int kChannels = 32;
+
+    struct Stream;
+    using Chunk = std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>;
+
+    void StartStream(VoiceId a_voice, const AudioClip& a_clip, float a_volume);
+    void StartChannel(VoiceId a_voice, const AudioClip& a_clip, float a_volume, bool a_loop);
+    Mix_Chunk* LoadChunk(const std::filesystem::path& a_file);
+    bool IsStreaming(VoiceId a_voice) const;
+    std::optional<int> ChannelOf(VoiceId a_voice) const;
+
+    std::optional<SdlSubsystem> m_subsystem;
+    bool m_open = false;
+    VoiceId m_lastVoice = 0;
+    std::unique_ptr<Stream> m_stream;
+    std::array<VoiceId, kChannels> m_channelVoices{};
+    std::map<std::filesystem::path, Chunk> m_chunks;
+};
+
+}  // namespace Engine
