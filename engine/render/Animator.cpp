@@ -1,0 +1,79 @@
+#include "engine/render/Animator.h"
+
+#include <cmath>
+
+#include "engine/assets/Fields.h"
+#include "engine/core/Log.h"
+
+namespace Engine {
+
+ENGINE_COMPONENT(Animator);
+
+void Animator::SetTrigger(std::string_view a_name) {
+    if (!m_controller || !IsActiveAndEnabled()) return;
+    if (const AnimationState* state = m_controller->Find(a_name)) {
+        Enter(state);
+    } else {
+        Log::Error("Animations/{}.json: there is no state for the trigger \"{}\"", m_controller->name, a_name);
+    }
+}
+
+std::string_view Animator::StateName() const {
+    return m_state ? m_state->name : std::string_view{};
+}
+
+void Animator::Describe(Fields& a_fields) {
+    a_fields.Optional("controller", m_controller);
+    a_fields.Optional("unscaled", m_unscaled);
+    a_fields.Optional("speed", m_speed);
+}
+
+void Animator::OnEnable() {
+    if (m_controller) Enter(m_controller->Find(m_controller->defaultState));
+}
+
+void Animator::OnLateUpdate() {
+    if (m_state && m_begun) {
+        m_time += Time::Delta(m_unscaled || m_state->unscaled ? EClock::Unscaled : EClock::Game) * m_speed;
+        LeaveIfOver();
+    }
+    if (!m_state) return;
+
+    // Only now, so that whoever takes the object from a pool has placed it before its rest is noted.
+    if (!std::exchange(m_begun, true)) {
+        for (const AnimationTrack& track : m_state->tracks) {
+            if (auto target = AnimatedObject::Find(Object(), track)) m_targets.push_back(std::move(*target));
+        }
+    }
+    // By index: a child that is switched on may set a trigger, which empties the list.
+    for (std::size_t i = 0; i < m_targets.size(); ++i) m_targets[i].Show(m_time);
+}
+
+void Animator::OnDisable() {
+    Enter(nullptr);
+}
+
+void Animator::Enter(const AnimationState* a_state) {
+    m_state = a_state;
+    m_time = 0;
+    m_begun = false;
+    while (!m_targets.empty()) {
+        const AnimatedObject target = std::move(m_targets.back());
+        m_targets.pop_back();
+        target.PutAtRest();
+    }
+}
+
+void Animator::LeaveIfOver() {
+    if (m_time < m_state->length || m_state->hold) return;
+    if (m_state->loop) {
+        m_time = m_state->length > 0 ? std::fmod(m_time, m_state->length) : 0;
+    } else {
+        const AnimationState* next =
+            m_controller->Find(m_state->next.empty() ? m_controller->defaultState : m_state->next);
+        // A default state that does not loop plays once.
+        Enter(next != m_state ? next : nullptr);
+    }
+}
+
+}  // namespace Engine

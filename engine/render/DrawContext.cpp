@@ -1,0 +1,158 @@
+#include "engine/render/DrawContext.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/mat2x2.hpp>
+#include <glm/matrix.hpp>
+
+#include "engine/render/Atlas.h"
+#include "engine/render/Batcher.h"
+#include "engine/render/Sprite.h"
+
+namespace Engine {
+namespace {
+
+constexpr Rect kWhole{Vec2{0}, Vec2{1}};
+
+DrawContext::Corners CornersOf(const Rect& a_rect) {
+    return {Vec2{a_rect.min.x, a_rect.max.y}, a_rect.max, a_rect.min, Vec2{a_rect.max.x, a_rect.min.y}};
+}
+
+std::uint8_t ToByte(float a_channel) {
+    return static_cast<std::uint8_t>(std::clamp(a_channel * 256, 0.0f, 255.0f));
+}
+
+}  // namespace
+
+DrawContext::DrawContext(Display& a_display, Atlas& a_atlas, Batcher& a_batcher, const View& a_view)
+    : m_display(a_display),
+      m_atlas(a_atlas),
+      m_batcher(a_batcher),
+      m_worldOrigin(a_view.ToScreen(Vec2{0}).x, a_view.screenSize.y - a_view.ToScreen(Vec2{0}).y),
+      m_worldScale(a_view.PixelsPerUnit(), -a_view.PixelsPerUnit()),
+      m_picture{Vec2{0}, a_view.screenSize},
+      m_lastTexture(a_atlas.FirstPage()) {}
+
+void DrawContext::Begin(const Mat4& a_localToWorld, const Rect& a_clip, float a_alpha) {
+    SetSpace(a_localToWorld);
+    m_clip = m_picture.Intersection(
+        {WorldToPixels({a_clip.min.x, a_clip.max.y}), WorldToPixels({a_clip.max.x, a_clip.min.y})});
+    m_crop.reset();
+    m_alpha = a_alpha;
+}
+
+void DrawContext::SetSpace(const Mat4& a_localToWorld) {
+    m_xAxis = Vec2{a_localToWorld[0]} * m_worldScale;
+    m_yAxis = Vec2{a_localToWorld[1]} * m_worldScale;
+    m_origin = WorldToPixels(Vec2{a_localToWorld[3]});
+}
+
+void DrawContext::MirrorX(float a_x) {
+    m_origin += m_xAxis * (2 * a_x);
+    m_xAxis = -m_xAxis;
+}
+
+void DrawContext::Crop(const Rect& a_kept) {
+    m_crop = m_crop ? m_crop->Intersection(a_kept) : a_kept;
+}
+
+float DrawContext::PixelsPerUnit() const {
+    return std::sqrt(std::max(glm::dot(m_xAxis, m_xAxis), glm::dot(m_yAxis, m_yAxis)));
+}
+
+Vec2 DrawContext::SnapToPixel(Vec2 a_point) const {
+    const glm::mat2 axes{m_xAxis, m_yAxis};
+    if (glm::determinant(axes) == 0) return a_point;
+    return glm::inverse(axes) * (glm::round(ToPixels(a_point)) - m_origin);
+}
+
+bool DrawContext::IsVisible(const Rect& a_place) const {
+    const Vec2 size = glm::abs(a_place.Size());
+    const Rect bounds =
+        Rect::Around(ToPixels(a_place.Center()), glm::abs(m_xAxis) * size.x + glm::abs(m_yAxis) * size.y);
+    return !bounds.Intersection(m_clip).IsEmpty();
+}
+
+bool DrawContext::Holds(const AtlasRegion& a_region) const {
+    return m_atlas.Holds(a_region);
+}
+
+AtlasRegion DrawContext::Store(const Bitmap& a_bitmap) {
+    return m_atlas.Store(a_bitmap);
+}
+
+AtlasRegion DrawContext::RegionOf(const Sprite& a_sprite, float a_scale) {
+    const Sprite::Level& level = a_sprite.LevelFor(a_scale * PixelsPerUnit());
+    // A frame that has filled the atlas is drawn again, so reading more pictures now would be wasted.
+    if (!m_atlas.Holds(level.region) && !m_atlas.IsFull()) {
+        if (const std::optional<Bitmap> bitmap = level.Read(m_display)) level.region = m_atlas.Store(*bitmap);
+    }
+    return level.region;
+}
+
+AtlasRegion DrawContext::White() const {
+    return m_atlas.White(m_lastTexture);
+}
+
+void DrawContext::Quad(const Rect& a_place, const AtlasRegion& a_region, Color a_color, Rect a_part) {
+    const Rect kept = m_crop ? a_place.Intersection(*m_crop) : a_place;
+    if (kept.IsEmpty()) return;
+    if (m_crop) {
+        const Vec2 partPerUnit = a_part.Size() / a_place.Size();
+        a_part = {a_part.min + (kept.min - a_place.min) * partPerUnit,
+                  a_part.min + (kept.max - a_place.min) * partPerUnit};
+    }
+    const Pixel color = ToPixel(a_color);
+    Add(CornersOf(kept), a_region, a_part, color, color);
+}
+
+void DrawContext::Quad(const Corners& a_corners, const AtlasRegion& a_region, Color a_topColor, Color a_bottomColor) {
+    Add(a_corners, a_region, kWhole, ToPixel(a_topColor), ToPixel(a_bottomColor));
+}
+
+void DrawContext::DrawSprite(const Sprite& a_sprite, const Rect& a_place, Color a_color) {
+    if (!IsVisible(a_place)) return;
+    const Vec2 scale = a_place.Size() / a_sprite.size;
+    Quad(a_place, RegionOf(a_sprite, std::max(scale.x, scale.y)), a_color);
+}
+
+void DrawContext::Line(Vec2 a_from, Vec2 a_to, float a_width, Color a_color, const Sprite* a_sprite) {
+    if (a_from == a_to || PixelsPerUnit() == 0) return;
+    const Vec2 along = glm::normalize(a_to - a_from);
+    const Vec2 left{-along.y, along.x};
+    const auto strip = [&](float a_top, float a_bottom) {
+        return Corners{a_from + left * a_top, a_to + left * a_top, a_from + left * a_bottom, a_to + left * a_bottom};
+    };
+    if (a_sprite) {
+        Quad(strip(a_width / 2, -a_width / 2), RegionOf(*a_sprite, a_width / a_sprite->size.y), a_color, a_color);
+        return;
+    }
+    const float pixel = 1 / PixelsPerUnit();
+    const float core = std::max(a_width - pixel, 0.0f) / 2;
+    Quad(strip(core + pixel, core), White(), a_color.WithAlpha(0), a_color);
+    Quad(strip(core, -core), White(), a_color, a_color);
+    Quad(strip(-core, -core - pixel), White(), a_color, a_color.WithAlpha(0));
+}
+
+Vec2 DrawContext::WorldToPixels(Vec2 a_world) const {
+    return m_worldOrigin + a_world * m_worldScale;
+}
+
+Pixel DrawContext::ToPixel(Color a_color) const {
+    return {ToByte(a_color.r), ToByte(a_color.g), ToByte(a_color.b), ToByte(a_color.a * m_alpha)};
+}
+
+void DrawContext::Add(const Corners& a_corners, const AtlasRegion& a_region, const Rect& a_part, Pixel a_top,
+                      Pixel a_bottom) {
+    if (!m_atlas.Holds(a_region) || (a_top.back() == 0 && a_bottom.back() == 0)) return;
+    const Corners uv = CornersOf({a_region.At(a_part.min), a_region.At(a_part.max)});
+    m_batcher.AddQuad(
+        a_region.texture,
+        {Vertex{ToPixels(a_corners[0]), a_top, uv[0]}, Vertex{ToPixels(a_corners[1]), a_top, uv[1]},
+         Vertex{ToPixels(a_corners[2]), a_bottom, uv[2]}, Vertex{ToPixels(a_corners[3]), a_bottom, uv[3]}},
+        m_clip);
+    m_lastTexture = a_region.texture;
+}
+
+}  // namespace Engine

@@ -1,0 +1,113 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/PerRun.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/Batcher.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DebugLines.h"
+#include "engine/render/DrawContext.h"
+#include "engine/render/DrawOrder.h"
+
+namespace Engine::Renderer {
+namespace {
+
+#ifdef NDEBUG
+constexpr bool kShowsDebugLines = false;
+#else
+constexpr bool kShowsDebugLines = true;
+#endif
+
+constexpr int kMostPages = 4;
+/// Larger screens show larger size levels, so they get one more page for each so many pixels.
+constexpr float kScreenPixelsPerPage = 1'000'000;
+
+/// The frame's triangles and the atlas that they show.
+class Frame {
+public:
+    Frame() : m_display(*CurrentPlatform().GetDisplay()), m_atlas(m_display) {}
+
+    void Build() {
+        Camera::ViewRefreshed().Raise();
+        const View view = Camera::MainView();
+        const Camera* camera = Camera::Main();
+        m_background = camera ? camera->Background() : Color{0, 0, 0, 1};
+        const std::span<const DrawEntry> entries = DrawOrder::Collect();
+
+        Paint(view, entries);
+        // A full atlas starts over with what this frame needs, and grows only where that is not enough.
+        for (bool again = false; m_atlas.IsFull(); again = true) {
+            const int allowed = again ? kMostPages : PagesFor(view);
+            if (m_atlas.PageCount() < allowed) {
+                m_atlas.AddPage();
+            } else if (again) {
+                break;
+            }
+            m_atlas.StartOver();
+            Paint(view, entries);
+        }
+    }
+
+    Display& Submit() {
+        m_display.BeginFrame(m_background);
+        m_batcher.Submit(m_display);
+        return m_display;
+    }
+
+    Statistics GetStatistics() const { return {m_batcher.DrawCalls(), m_batcher.VertexCount(), m_atlas.PageCount()}; }
+
+private:
+    static int PagesFor(const View& a_view) {
+        return std::min(1 + static_cast<int>(a_view.screenSize.x * a_view.screenSize.y / kScreenPixelsPerPage),
+                        kMostPages);
+    }
+
+    void Paint(const View& a_view, std::span<const DrawEntry> a_entries) {
+        m_batcher.Clear();
+        DrawContext context{m_display, m_atlas, m_batcher, a_view};
+        for (const DrawEntry& entry : a_entries) {
+            if (entry.state.alpha <= 0) continue;
+            context.Begin(entry.node->Object().WorldMatrix(), entry.state.clip, entry.state.alpha);
+            entry.node->Draw(context);
+        }
+        if (!kShowsDebugLines) return;
+        context.Begin(Mat4{1}, DrawState::kNoClip, 1);
+        for (const DebugLines::Line& line : DebugLines::OfThisFrame()) {
+            context.Line(Vec2{line.from}, Vec2{line.to}, 1 / a_view.PixelsPerUnit(), line.color);
+        }
+    }
+
+    Display& m_display;
+    Atlas m_atlas;
+    Batcher m_batcher;
+    Color m_background;
+};
+
+bool HasDisplay() {
+    return CurrentPlatform().GetDisplay() != nullptr;
+}
+
+}  // namespace
+
+void DrawFrame() {
+    if (!HasDisplay()) return;
+    PerRun<Frame>().Build();
+    RepeatFrame();
+}
+
+void RepeatFrame() {
+    if (HasDisplay()) PerRun<Frame>().Submit().Present();
+}
+
+std::optional<Bitmap> Capture() {
+    if (!HasDisplay()) return std::nullopt;
+    Frame& frame = PerRun<Frame>();
+    frame.Build();
+    return frame.Submit().ReadPixels();
+}
+
+Statistics LastFrame() {
+    return HasDisplay() ? PerRun<Frame>().GetStatistics() : Statistics{};
+}
+
+}  // namespace Engine::Renderer

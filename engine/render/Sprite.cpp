@@ -1,0 +1,56 @@
+#include "engine/render/Sprite.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/Sprites.h"
+
+namespace Engine {
+namespace {
+
+/// Too little to look soft, and it spares a pop that overshoots the next level, which has four times the pixels.
+constexpr float kMostMagnification = 1.15f;
+
+}  // namespace
+
+std::optional<Bitmap> Sprite::Level::Read(Display& a_display) const {
+    if (broken) return std::nullopt;
+    const std::optional<std::filesystem::path> path = Assets::FindFile("Sprites/" + file);
+    std::optional<Bitmap> bitmap = path ? a_display.LoadPng(*path) : std::nullopt;
+    broken = !bitmap || !Atlas::CanHold(bitmap->size);
+    if (!broken) return bitmap;
+    Log::Error("Sprites/{}: {}", file, bitmap ? "the picture is too large" : "the picture cannot be read");
+    return std::nullopt;
+}
+
+void Sprite::Level::Describe(Fields& a_fields) {
+    a_fields.Required("file", file);
+    a_fields.Required("size", size);
+}
+
+const Sprite::Level& Sprite::LevelFor(float a_pixelsPerArtUnit) const {
+    const float leastWidth = size.x * a_pixelsPerArtUnit / kMostMagnification;
+    std::size_t index = levels.size() - 1;
+    while (index > 0 && static_cast<float>(levels[index].size.x) < leastWidth &&
+           Atlas::CanHold(levels[index - 1].size)) {
+        --index;
+    }
+    return levels[index];
+}
+
+void Sprite::Describe(Fields& a_fields) {
+    a_fields.Required("size", size);
+    a_fields.Optional("pivot", pivot);
+    a_fields.Optional("border", border);
+    a_fields.Optional("pixelsPerUnit", pixelsPerUnit);
+    a_fields.Required("levels", levels);
+}
+
+bool ReadData(const DataNode& a_node, const Sprite*& o_sprite) {
+    std::string address;
+    if (!a_node.IsNull() && !ReadData(a_node, address)) return false;
+    o_sprite = address.empty() ? nullptr : Sprites::Find(address);
+    return o_sprite || address.empty() || a_node.Fail("there is no sprite \"" + address + "\"");
+}
+
+}  // namespace Engine
