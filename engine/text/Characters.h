@@ -1,0 +1,20 @@
+#pragma once
+
+/// What shaping and wrapping need to know about a code point.
+namespace Engine::Characters {
+
+/// Takes room but leaves no ink, and may hang over the end of a line.
+bool IsBlank(char32_t a_character);
+/// Control codes, which are not drawn.
+bool IsControl(char32_t a_character);
+/// Marks and joiners, which belong to the character before them.
+bool IsCombining(char32_t a_character);
+/// Han characters and the full-width punctuation that goes with them.
+bool IsHan(char32_t a_character);
+bool IsHangul(char32_t a_character);
+bool IsDevanagari(char32_t a_character);
+
+/// Whether a line may end between these neighbours. Korean, like Latin, wraps at blanks only.
+bool CanBreakBetween(char32_t a_before, char32_t a_after);
+
+}  // namespace Engine::Characters

@@ -1,0 +1,169 @@
+#include "engine/text/Label.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/assets/Fields.h"
+#include "engine/assets/Project.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/DrawContext.h"
+#include "engine/render/Sprites.h"
+#include "engine/text/GlyphCache.h"
+#include "engine/text/Markup.h"
+#include "engine/text/TextLayout.h"
+
+namespace Engine {
+
+ENGINE_COMPONENT(Label);
+
+namespace {
+
+/// The longer side of an inline icon, in ems.
+constexpr float kIconSize = 1.2f;
+/// No ink lies further from its pen than this many ems.
+constexpr float kGlyphReach = 2;
+/// A wider outline is a slip in the data, and would make huge pictures.
+constexpr float kWidestOutline = 0.5f;
+
+ParsedText Parse(std::string_view a_text, bool a_richText) {
+    return a_richText ? ParseMarkup(a_text) : ParsePlainText(a_text);
+}
+
+}  // namespace
+
+struct Label::Cache {
+    std::vector<ShapedGlyph> glyphs;
+    std::vector<const Sprite*> icons;  ///< Null where the name is unknown.
+
+    std::optional<Rect> laidOutIn;
+    TextLayout layout;
+    std::optional<float> measuredAt;
+    Vec2 preferredSize{0};
+};
+
+Label::Label() = default;
+Label::~Label() = default;
+
+void Label::SetText(std::string_view a_text) {
+    if (m_text == a_text) return;
+    m_text = a_text;
+    m_cache.reset();
+}
+
+void Label::SetRichText(bool a_richText) {
+    if (m_richText == a_richText) return;
+    m_richText = a_richText;
+    m_cache.reset();
+}
+
+Vec2 Label::PreferredSize() const {
+    Cache& cache = Shaped();
+    if (const float width = Object().Size().x; cache.measuredAt != width) {
+        cache.preferredSize = MeasureText(cache.glyphs, StyleWithMargin(), width);
+        cache.measuredAt = width;
+    }
+    return cache.preferredSize;
+}
+
+float Label::CaretOffset(size_t a_byteIndex) const {
+    const size_t character = Parse(std::string_view{m_text}.substr(0, a_byteIndex), m_richText).characters.size();
+    const std::vector<ShapedGlyph>& glyphs = Shaped().glyphs;
+    const auto next = std::ranges::lower_bound(glyphs, character, {}, &ShapedGlyph::character);
+    return LaidOut().pens[next - glyphs.begin()].x;
+}
+
+bool Label::Fits() const {
+    return LaidOut().fits;
+}
+
+float Label::ShownSize() const {
+    return LaidOut().size;
+}
+
+bool Label::HasEveryGlyph() const {
+    const Cache& cache = Shaped();
+    return std::ranges::none_of(cache.glyphs, [&](const ShapedGlyph& a_glyph) {
+        if (a_glyph.kind == EGlyphKind::Icon) return !cache.icons[a_glyph.id];
+        return a_glyph.kind == EGlyphKind::Ink && a_glyph.id == kMissingGlyph;
+    });
+}
+
+void Label::Draw(DrawContext& a_context) {
+    if (m_text.empty() || Alpha() <= 0) return;
+    if (HasOutline()) {
+        // The outline lies under the letters too, so it has to fade sooner or it would darken them.
+        const Color outline = m_outline.WithAlpha(m_outline.a * Alpha() * Alpha());
+        const float width = std::clamp(m_outlineWidth, 0.0f, kWidestOutline);
+        if (m_shadow != 0) DrawGlyphs(a_context, outline, width, m_shadow);
+        DrawGlyphs(a_context, outline, width, 0);
+    }
+    DrawGlyphs(a_context, GetColor(), 0, 0);
+    DrawIcons(a_context);
+}
+
+void Label::Describe(Fields& a_fields) {
+    Graphic::Describe(a_fields);
+    a_fields.Optional("text", m_text);
+    a_fields.Optional("richText", m_richText);
+    a_fields.Optional("size", m_style.size);
+    a_fields.Optional("minSize", m_style.minSize);
+    a_fields.Optional("align", m_style.align);
+    a_fields.Optional("verticalAlign", m_style.verticalAlign);
+    a_fields.Optional("wrap", m_style.wrap);
+    a_fields.Optional("outline", m_outline);
+    a_fields.Optional("outlineWidth", m_outlineWidth);
+    a_fields.Optional("shadow", m_shadow);
+}
+
+Label::Cache& Label::Shaped() const {
+    if (m_cache) return *m_cache;
+    m_cache = std::make_unique<Cache>();
+    const ParsedText text = Parse(m_text, m_richText);
+    m_cache->glyphs = ShapeText(text.characters, CurrentPlatform().Language());
+    for (const std::string& name : text.icons) {
+        m_cache->icons.push_back(Sprites::Find(Project::Get().inlineAtlas + "[" + name + "]"));
+    }
+    return *m_cache;
+}
+
+const TextLayout& Label::LaidOut() const {
+    Cache& cache = Shaped();
+    if (const Rect box = Object().LocalRect(); cache.laidOutIn != box) {
+        cache.layout = LayOutText(cache.glyphs, StyleWithMargin(), box);
+        cache.laidOutIn = box;
+    }
+    return cache.layout;
+}
+
+TextStyle Label::StyleWithMargin() const {
+    TextStyle style = m_style;
+    if (HasOutline()) style.margin = m_outlineWidth;
+    return style;
+}
+
+void Label::DrawGlyphs(DrawContext& a_context, Color a_color, float a_grow, float a_drop) const {
+    const TextLayout& layout = LaidOut();
+    const int rasterSize = GlyphCache::RasterSizeFor(layout.size * a_context.PixelsPerUnit());
+    for (size_t i = 0; i < m_cache->glyphs.size(); ++i) {
+        const ShapedGlyph& glyph = m_cache->glyphs[i];
+        if (glyph.kind != EGlyphKind::Ink) continue;
+        const Vec2 pen = layout.pens[i] + (glyph.offset - Vec2{0, a_drop}) * layout.size;
+        if (!a_context.IsVisible(Rect::Around(pen, Vec2{2 * kGlyphReach * layout.size}))) continue;
+        const auto& [region, bounds] = GlyphCache::Get(a_context, {glyph.face, glyph.id, rasterSize, a_grow});
+        a_context.Quad(Rect{pen + bounds.min * layout.size, pen + bounds.max * layout.size}, region, a_color);
+    }
+}
+
+void Label::DrawIcons(DrawContext& a_context) const {
+    const TextLayout& layout = LaidOut();
+    for (size_t i = 0; i < m_cache->glyphs.size(); ++i) {
+        const ShapedGlyph& glyph = m_cache->glyphs[i];
+        const Sprite* icon = glyph.kind == EGlyphKind::Icon ? m_cache->icons[glyph.id] : nullptr;
+        if (!icon) continue;
+        const Vec2 center = layout.pens[i] + Vec2{kIconSize / 2, kLineMiddle} * layout.size;
+        const Vec2 size = icon->size * (kIconSize * layout.size / std::max(icon->size.x, icon->size.y));
+        a_context.DrawSprite(*icon, Rect::Around(center, size), Color{.a = Alpha()});
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/text/Fonts.h"
+
+namespace Engine {
+
+/// The room that an inline icon takes on its line, in ems.
+inline constexpr float kIconAdvance = 1.3f;
+
+enum class EGlyphKind : std::uint8_t { Ink, Blank, Icon, LineFeed };
+
+/// A glyph of a text that is shaped but not yet broken into lines. An icon's id is its number within the text.
+struct ShapedGlyph : FaceGlyph {
+    EGlyphKind kind = EGlyphKind::Ink;
+    EFace face = EFace::Main;
+    bool mayStartLine = false;
+};
+
+/// Shapes a parsed text, each stretch of it with the face that has its characters.
+std::vector<ShapedGlyph> ShapeText(std::u32string_view a_text, std::string_view a_language);
+
+}  // namespace Engine

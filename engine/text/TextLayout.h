@@ -1,0 +1,27 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/text/Shaping.h"
+#include "engine/text/TextStyle.h"
+
+namespace Engine {
+
+/// How far the middle of a line, which is the middle of its capitals, lies above the baseline, in ems.
+inline constexpr float kLineMiddle = 0.36f;
+
+/// Where the glyphs of a text stand in a box.
+struct TextLayout {
+    float size = 0;  ///< The em after shrinking.
+    bool fits = true;
+    std::vector<Vec2> pens;  ///< The point on the baseline of each glyph, and one more for the end of the text.
+};
+
+/// Sets the text at the largest size at which it fits. What does not fit at the smallest size sticks out.
+TextLayout LayOutText(std::span<const ShapedGlyph> a_glyphs, const TextStyle& a_style, const Rect& a_box);
+/// The box that the text needs at its full size. A text that wraps does so at `a_width`.
+Vec2 MeasureText(std::span<const ShapedGlyph> a_glyphs, const TextStyle& a_style, float a_width);
+
+}  // namespace Engine
