@@ -1,0 +1,85 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Event.h"
+#include "engine/core/Log.h"
+#include "engine/core/PerRun.h"
+#include "engine/scene/Component.h"
+
+namespace Tavrik {
+
+/// The base of a component of which there is one: `class Audio : public AManager<Audio>`.
+template <class T>
+class AManager : public Engine::Component {
+public:
+    /// Creates the manager when there is none, so code that runs at teardown asks `Exist` or `Find` instead.
+    static T& I() {
+        if (!Exist()) Create();
+        return *Find();
+    }
+
+    static bool Exist() { return Find() != nullptr; }
+    /// Null when there is none.
+    static T* Find() { return static_cast<T*>(Registered().instance.Get()); }
+
+    /// Destroys the manager's whole object, which counts as absent at once.
+    static void Destroy(bool a_immediate) {
+        if (AManager* manager = Find()) {
+            if (a_immediate) {
+                manager->Object().DestroyNow();
+            } else {
+                manager->Object().Destroy();
+            }
+        }
+        Registered().instance = nullptr;
+    }
+
+    static Engine::Event<>& e_onInitComplete() { return Registered().e_onInitComplete; }
+
+protected:
+    static void Create() {
+        Engine::SceneObject::Create(std::string{Engine::TypeName<T>()}).template Add<T>().Register();
+    }
+
+    /// Whether the manager's object survives scene loads.
+    virtual bool DontDOnLoad() const { return false; }
+    virtual void OnDestroyRoutine() {}
+    /// Runs before the manager is registered, so it must not ask for `I` of its own type.
+    virtual void Init() {}
+
+    void InternalInit() {
+        if (DontDOnLoad()) Object().KeepAcrossLoads();
+        Init();
+        m_initialized = true;
+        e_onInitComplete().Raise();
+    }
+
+    void Register() { Registered().instance = this; }
+    /// False for a second manager, which is on its way out.
+    bool IsRegistered() const { return Registered().instance == this; }
+
+    void OnCreate() override {
+        if (!Exist()) {
+            if (!m_initialized) InternalInit();
+            Register();
+        } else if (!IsRegistered()) {
+            Object().Destroy();
+            Engine::Log::Error("Two singletons at a time!");
+        }
+    }
+
+    void OnDestroy() override { OnDestroyRoutine(); }
+
+private:
+    struct Registration {
+        Engine::Ref<AManager> instance;
+        Engine::Event<> e_onInitComplete;
+    };
+
+    static Registration& Registered() { return Engine::PerRun<Registration>(); }
+
+    bool m_initialized = false;
+};
+
+}  // namespace Tavrik
