@@ -14,6 +14,7 @@ namespace Engine::Assets {
 
 /// Looks through the application's asset folders in order. A path that leaves them is never found.
 std::optional<std::filesystem::path> FindFile(std::string_view a_path);
+std::optional<std::string> ReadFile(std::string_view a_path);
 
 /// Builds the template under the parent, with the template's local pose unless a world position is given. Creation and
 /// enable callbacks run inside the call. A template with any fault gives none and one error.

@@ -83,6 +83,8 @@ public:
     }
 
 private:
+    friend class Routine;
+
     explicit Task(std::coroutine_handle<promise_type> a_frame) : m_frame(a_frame) {}
 
     std::coroutine_handle<promise_type> m_frame;

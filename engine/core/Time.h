@@ -12,6 +12,9 @@ enum class EClock {
 
 namespace Time {
 
+/// How near a moment counts as reached: frame times do not add up exactly.
+inline constexpr double kTolerance = 1e-5;
+
 /// Seconds since the start of the run.
 double Now(EClock a_clock = EClock::Game);
 /// Seconds that this frame moved the clock.

@@ -62,7 +62,7 @@ public:
     /// It has an owner but no target, so only its handle kills it.
     static Tween DelayedCall(const Tracked& a_owner, float a_seconds, Callback a_call);
 
-    /// Plays what is appended, one after the other, on its own clock. Each loop starts from the first loop's values.
+    /// Plays what is appended, one after the other, on its own clock. Each loop restarts from the first loop's values.
     static Tween Sequence(SceneObject& a_target);
     Tween Append(Tween a_step);
     Tween AppendInterval(float a_seconds);
@@ -89,6 +89,11 @@ public:
 
 private:
     using Apply = std::function<void(float)>;
+
+    static Tween Start(const Tracked& a_owner, float a_seconds);
+
+    template <class T>
+    Tween With(T TweenState::* a_setting, T a_value);
 
     /// `a_begin` runs when the delay is over, and gives what applies the eased progress.
     static Tween Make(SceneObject& a_target, float a_seconds, std::function<Apply()> a_begin);

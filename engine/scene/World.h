@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace Engine {
+
+/// Owns the scene's objects and runs their life cycle. Only the engine talks to it; a game has `Scenes`.
+class World {
+public:
+    static World& Get();
+
+    std::vector<std::unique_ptr<SceneObject>>& Roots() { return m_roots; }
+    /// Puts a finished object into the scene and runs its creation and enable callbacks.
+    SceneObject& Insert(std::unique_ptr<SceneObject> a_object, SceneObject* a_parent,
+                        std::optional<Vec3> a_worldPosition = {});
+    /// The same without the callbacks.
+    static SceneObject& Place(std::unique_ptr<SceneObject> a_object, SceneObject* a_parent);
+    /// All creation callbacks that are due, then all enable and disable callbacks.
+    static void TellActivation(const std::vector<Ref<Component>>& a_changed);
+
+    void StartLater(Component& a_component) { m_unstarted.emplace_back(a_component); }
+    void DestroyLater(SceneObject& a_object) { m_doomed.emplace_back(a_object); }
+    void LoadLater(int a_scene) { m_nextScene = a_scene; }
+    int SceneIndex() const { return m_scene; }
+
+    /// The objects count as destroyed at once, but their memory stays until `RunDestruction`: a caller may be in them.
+    void Destroy(const std::vector<Ref<SceneObject>>& a_objects);
+
+    void RunStarts();
+    void RunUpdates() { Run(m_updating, &Component::OnUpdate, &Component::m_updates); }
+    void RunLateUpdates() { Run(m_lateUpdating, &Component::OnLateUpdate, &Component::m_lateUpdates); }
+    void RunDestruction();
+    void RunSceneLoad();
+    void TellFocus(bool a_focused);
+    void TellQuit();
+    void DestroyEverything() { Clear(true); }
+
+private:
+    static void Run(std::vector<Ref<Component>>& a_components, void (Component::*a_callback)(),
+                    bool Component::* a_wanted);
+    static void Expire(SceneObject& a_object);
+    void Clear(bool a_keptToo);
+
+    std::vector<std::unique_ptr<SceneObject>> m_roots;
+    std::vector<std::unique_ptr<SceneObject>> m_destroyed;
+    std::vector<Ref<SceneObject>> m_doomed;
+    std::vector<Ref<Component>> m_unstarted;
+    std::vector<Ref<Component>> m_updating;
+    std::vector<Ref<Component>> m_lateUpdating;
+    std::optional<int> m_nextScene;
+    int m_scene = -1;
+};
+
+}  // namespace Engine
