@@ -82,8 +82,8 @@ bool ApplyOverrides(const DataNode& a_node, Blueprint& o_object) {
 
 bool AddChildren(const DataNode& a_node, Blueprint& o_object) {
     if (!a_node.IsArray()) return a_node.Fail("expected a list");
-    return std::ranges::all_of(a_node.Elements(),
-                               [&](const DataNode& a_child) { return Apply(a_child, o_object.children.emplace_back()); });
+    return std::ranges::all_of(
+        a_node.Elements(), [&](const DataNode& a_child) { return Apply(a_child, o_object.children.emplace_back()); });
 }
 
 bool ReadLayer(const DataNode& a_node, int& o_layer) {
@@ -112,8 +112,8 @@ bool Apply(const DataNode& a_node, Blueprint& o_object) {
     if (!a_node.IsObject()) return a_node.Fail("expected an object");
     if (const auto base = a_node.Find("extends"); base && !Extend(*base, o_object)) return false;
     if (const auto changes = a_node.Find("overrides"); changes && !ApplyOverrides(*changes, o_object)) return false;
-    return std::ranges::all_of(a_node.Members(),
-                               [&](const auto& a_member) { return ApplyKey(a_member.first, a_member.second, o_object); });
+    return std::ranges::all_of(
+        a_node.Members(), [&](const auto& a_member) { return ApplyKey(a_member.first, a_member.second, o_object); });
 }
 
 }  // namespace

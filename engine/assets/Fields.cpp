@@ -13,7 +13,9 @@ bool Fields::Read(const DataNode& a_place, const std::vector<std::pair<std::stri
         if (!field->read(value, field->value)) return false;
     }
     for (const Field& field : m_list) {
-        const auto sets = [&](const auto& a_member) { return a_member.first == field.name && !a_member.second.IsNull(); };
+        const auto sets = [&](const auto& a_member) {
+            return a_member.first == field.name && !a_member.second.IsNull();
+        };
         if (field.required && std::ranges::none_of(a_members, sets)) {
             return a_place.Fail("the field \"" + std::string{field.name} + "\" is missing");
         }

@@ -11,14 +11,12 @@ struct Anchor {
 };
 
 const std::pair<std::string_view, Rect> kNamedAnchors[] = {
-    {"center", {{0.5, 0.5}, {0.5, 0.5}}}, {"top", {{0.5, 1}, {0.5, 1}}},
-    {"bottom", {{0.5, 0}, {0.5, 0}}},     {"left", {{0, 0.5}, {0, 0.5}}},
-    {"right", {{1, 0.5}, {1, 0.5}}},      {"topLeft", {{0, 1}, {0, 1}}},
-    {"topRight", {{1, 1}, {1, 1}}},       {"bottomLeft", {{0, 0}, {0, 0}}},
-    {"bottomRight", {{1, 0}, {1, 0}}},    {"stretch", {{0, 0}, {1, 1}}},
-    {"stretchTop", {{0, 1}, {1, 1}}},     {"stretchMiddle", {{0, 0.5}, {1, 0.5}}},
-    {"stretchBottom", {{0, 0}, {1, 0}}},  {"stretchLeft", {{0, 0}, {0, 1}}},
-    {"stretchCenter", {{0.5, 0}, {0.5, 1}}}, {"stretchRight", {{1, 0}, {1, 1}}},
+    {"center", {{0.5, 0.5}, {0.5, 0.5}}}, {"top", {{0.5, 1}, {0.5, 1}}},     {"bottom", {{0.5, 0}, {0.5, 0}}},
+    {"left", {{0, 0.5}, {0, 0.5}}},       {"right", {{1, 0.5}, {1, 0.5}}},   {"topLeft", {{0, 1}, {0, 1}}},
+    {"topRight", {{1, 1}, {1, 1}}},       {"bottomLeft", {{0, 0}, {0, 0}}},  {"bottomRight", {{1, 0}, {1, 0}}},
+    {"stretch", {{0, 0}, {1, 1}}},        {"stretchTop", {{0, 1}, {1, 1}}},  {"stretchMiddle", {{0, 0.5}, {1, 0.5}}},
+    {"stretchBottom", {{0, 0}, {1, 0}}},  {"stretchLeft", {{0, 0}, {0, 1}}}, {"stretchCenter", {{0.5, 0}, {0.5, 1}}},
+    {"stretchRight", {{1, 0}, {1, 1}}},
 };
 
 bool ReadData(const DataNode& a_node, Anchor& o_anchor) {

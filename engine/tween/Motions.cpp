@@ -108,11 +108,12 @@ Tween Tween::ShakeRotation(SceneObject& a_target, float a_seconds, float a_degre
         keys.emplace_back((i + 1.0f) / (jolts + 1.0f), (i % 2 == 0 ? 1.0f : -1.0f) * fade * reach);
     }
     keys.emplace_back(1, 0);
-    return Make(a_target, a_seconds, [=, &a_target]() -> Apply {
-               return [=, &a_target, rest = a_target.LocalRotation()](float a_swing) {
-                   a_target.SetLocalRotation(rest * FromEuler({0, 0, a_swing * a_degrees}));
-               };
-           })
+    return Make(a_target, a_seconds,
+                [=, &a_target]() -> Apply {
+                    return [=, &a_target, rest = a_target.LocalRotation()](float a_swing) {
+                        a_target.SetLocalRotation(rest * FromEuler({0, 0, a_swing * a_degrees}));
+                    };
+                })
         .Ease(Curve{keys});
 }
 
