@@ -1,0 +1,9 @@
+#include "game/Scripts/General/Startup.h"
+
+namespace Quelbor {
+
+Engine::ApplicationSettings MakeSettings(const std::filesystem::path& a_assetFolder) {
+    return {.identifier = "com.orvane.quelbor", .version = QUELBOR_VERSION, .assetFolders = {a_assetFolder}};
+}
+
+}  // namespace Quelbor

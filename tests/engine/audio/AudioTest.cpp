@@ -1,0 +1,104 @@
+#include <cstdlib>
+
+#include <SDL.h>
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/platform/sdl/SdlAudio.h"
+#include "tests/support/TestEngine.h"
+
+namespace {
+
+using namespace Engine;
+using namespace Testing;
+
+class AudioTest : public testing::Test {
+protected:
+    AudioTest() {
+        std::filesystem::create_directory(m_assets.Path() / "Sounds");
+        Synthesise("Beep.wav", 0.5);
+        Synthesise("Tune.ogg", 2);
+    }
+
+    ApplicationSettings Settings() const {
+        ApplicationSettings settings = TestEngine::DefaultSettings();
+        settings.assetFolders.push_back(m_assets.Path());
+        return settings;
+    }
+
+    void Synthesise(const char* a_name, double a_seconds) const {
+        const std::string file = (m_assets.Path() / "Sounds" / a_name).string();
+        const std::string command = fmt::format("sox -V1 -n -r 22050 -b 16 '{}' synth {} sine 440", file, a_seconds);
+        EXPECT_EQ(std::system(command.c_str()), 0);
+    }
+
+    AudioSource& BuildMusicSource() {
+        return *m_engine.Build(R"({"AudioSource": {"clip": "Tune", "loop": true, "volume": 0.5}})").Get<AudioSource>();
+    }
+
+    TemporaryFolder m_assets;
+    TestEngine m_engine{{}, Settings()};
+    const std::vector<PlayedSound>& m_sounds = m_engine.Platform().Sounds();
+};
+
+TEST_F(AudioTest, AClipKnowsItsLengthAndABrokenFileIsNoClip) {
+    EXPECT_FLOAT_EQ(AudioClip::Find("Beep")->length, 0.5f);
+    EXPECT_FLOAT_EQ(AudioClip::Find("Tune")->length, 2);
+    EXPECT_EQ(AudioClip::Find("Absent"), nullptr);
+    for (const char* broken : {"", "RIFF", "RIFF....WAVEdata....", "OggS", "OggS\x01vorbis"}) {
+        m_engine.WriteAsset("Sounds/Broken.wav", broken);
+        EXPECT_EQ(AudioClip::Find("Broken"), nullptr) << broken;
+    }
+}
+
+TEST_F(AudioTest, OneShotsPlayOverTheLoopAndTheVolumeReachesBoth) {
+    AudioSource& source = BuildMusicSource();
+    source.Play();
+    source.PlayOneShot(AudioClip::Find("Beep"));
+    ASSERT_EQ(m_sounds.size(), 2);
+    EXPECT_EQ(m_sounds[1].volume, 0.5f);
+
+    source.SetVolume(0.25f);
+    m_engine.Advance(3);
+    EXPECT_EQ(m_sounds[0].volume, 0.25f);
+    EXPECT_EQ(m_sounds[1].volume, 0.25f);
+    EXPECT_TRUE(m_sounds[0].playing);
+    EXPECT_FALSE(m_sounds[1].playing);
+}
+
+TEST_F(AudioTest, TheLoopEndsWithARestartAnotherClipOrItsSource) {
+    AudioSource& source = BuildMusicSource();
+    source.Play();
+    source.Play();
+    EXPECT_FALSE(m_sounds[0].playing);
+    source.SetClip(source.Clip());
+    EXPECT_TRUE(source.IsPlaying());
+    source.SetClip(AudioClip::Find("Beep"));
+    EXPECT_FALSE(source.IsPlaying());
+
+    source.Play();
+    source.Object().Destroy();
+    m_engine.Step();
+    ASSERT_EQ(m_sounds.size(), 3);
+    EXPECT_FALSE(m_sounds[2].playing);
+}
+
+TEST_F(AudioTest, TheMixerKeepsItsVoicesApartWhenChannelsAreUsedAgain) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    SdlAudio audio;
+    const VoiceId music = audio.Play(*AudioClip::Find("Tune"), 1, true);
+    const VoiceId stopped = audio.Play(*AudioClip::Find("Beep"), 1, true);
+    audio.Stop(stopped);
+    const VoiceId successor = audio.Play(*AudioClip::Find("Beep"), 1, true);
+    audio.Stop(stopped);
+    EXPECT_TRUE(audio.IsPlaying(music));
+    EXPECT_FALSE(audio.IsPlaying(stopped));
+    EXPECT_TRUE(audio.IsPlaying(successor));
+
+    audio.Stop(music);
+    EXPECT_FALSE(audio.IsPlaying(music));
+    EXPECT_THAT(m_engine.Errors(), testing::IsEmpty());
+}
+
+}  // namespace
