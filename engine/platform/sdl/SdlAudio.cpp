@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -22,6 +23,10 @@ int ToMixerVolume(float a_volume) {
     return static_cast<int>(std::lround(a_volume * MIX_MAX_VOLUME));
 }
 
+void PassGate(void* a_gate, Uint8*, int) {
+    const std::scoped_lock pass(*static_cast<std::mutex*>(a_gate));
+}
+
 void ReportUnplayable(const std::filesystem::path& a_file) {
     Log::Error("{}: cannot be played: {}", a_file.string(), Mix_GetError());
 }
@@ -36,7 +41,8 @@ struct SdlAudio::Stream {
 SdlAudio::SdlAudio() = default;
 
 SdlAudio::~SdlAudio() {
-    if (!m_open) return;
+    if (!m_device) return;
+    Mix_SetPostMix(nullptr, nullptr);
     m_stream.reset();
     m_chunks.clear();
     Mix_CloseAudio();
@@ -44,19 +50,20 @@ SdlAudio::~SdlAudio() {
 }
 
 bool SdlAudio::Open() {
-    if (m_subsystem) return m_open;
-    m_open = m_subsystem.emplace(SDL_INIT_AUDIO) &&
-             Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kSpeakers, kBufferSamples) == 0;
-    if (m_open) {
-        Mix_AllocateChannels(kChannels);
-    } else {
+    if (std::exchange(m_triedToOpen, true)) return m_device.has_value();
+    if (!m_device.emplace(SDL_INIT_AUDIO) ||
+        Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kSpeakers, kBufferSamples) != 0) {
         Log::Info("Playing without sound: {}", Mix_GetError());
+        m_device.reset();
+        return false;
     }
-    return m_open;
+    Mix_AllocateChannels(kChannels);
+    Mix_SetPostMix(PassGate, &m_mixerGate);
+    return true;
 }
 
 void SdlAudio::SetPaused(bool a_paused) {
-    if (!m_open) return;
+    if (!m_device) return;
     if (a_paused) {
         Mix_Pause(kAllChannels);
         Mix_PauseMusic();

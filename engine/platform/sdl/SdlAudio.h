@@ -3,6 +3,7 @@
 #include <array>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <optional>
 
 #include "engine/platform/AudioOutput.h"
@@ -21,6 +22,8 @@ public:
     /// Opens the device unless that has been tried; false when there is none.
     bool Open();
     void SetPaused(bool a_paused);
+    /// A paused mixer still mixes silence. Under this lock it uses no CPU at all, and nothing else here may be called.
+    [[nodiscard]] std::unique_lock<std::mutex> HoldMixer() { return std::unique_lock(m_mixerGate); }
 
     VoiceId Play(const AudioClip& a_clip, float a_volume, bool a_loop) override;
     void SetVolume(VoiceId a_voice, float a_volume) override;
@@ -39,8 +42,9 @@ private:
     bool IsStreaming(VoiceId a_voice) const;
     std::optional<int> ChannelOf(VoiceId a_voice) const;
 
-    std::optional<SdlSubsystem> m_subsystem;
-    bool m_open = false;
+    bool m_triedToOpen = false;
+    std::optional<SdlSubsystem> m_device;  ///< Some while the device is open.
+    std::mutex m_mixerGate;
     VoiceId m_lastVoice = 0;
     std::unique_ptr<Stream> m_stream;
     std::array<VoiceId, kChannels> m_channelVoices{};

@@ -42,6 +42,14 @@ bool FellBackOnInvisibleDriver() {
     return (driver == "offscreen" || driver == "dummy" || driver == "evdev") && (!wanted || *wanted == '\0');
 }
 
+/// Merely trying Wayland where it cannot be prints an error that would hide ours. The user's own choice still wins.
+void SkipAbsentWayland() {
+    const bool absent = !SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY");
+    if (absent && std::string_view(SDL_GetPlatform()) == "Linux") {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,kmsdrm", SDL_HINT_DEFAULT);
+    }
+}
+
 IVec2 OpeningSize() {
     int height = kPreferredHeight;
     if (SDL_Rect desktop; SDL_GetDisplayUsableBounds(0, &desktop) == 0) {
@@ -63,6 +71,7 @@ SdlDisplay::SdlDisplay() : m_video(SDL_INIT_VIDEO) {}
 
 std::unique_ptr<SdlDisplay> SdlDisplay::CreateOnDesktop(const std::string& a_title,
                                                         const std::filesystem::path& a_icon) {
+    SkipAbsentWayland();
     std::unique_ptr<SdlDisplay> display{new SdlDisplay};
     if (!display->m_video || FellBackOnInvisibleDriver()) {
         Log::Error("{} needs a display and found none. Start it from a graphical desktop.", a_title);

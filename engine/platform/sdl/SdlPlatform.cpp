@@ -45,8 +45,7 @@ SdlPlatform::SdlPlatform(std::unique_ptr<SdlDisplay> a_display, std::filesystem:
 SdlPlatform::~SdlPlatform() = default;
 
 PlatformEvents SdlPlatform::Poll(bool a_sleep) {
-    if (a_sleep) m_audio.SetPaused(true);
-    PlatformEvents events = m_events.Collect(a_sleep);
+    PlatformEvents events = a_sleep && !m_focused ? Sleep() : m_events.Collect(false);
     if (events.focused && !m_focused) {
         m_audio.SetPaused(false);
         m_pacer.Restart(FramePacer::Clock::now());
@@ -56,6 +55,12 @@ PlatformEvents SdlPlatform::Poll(bool a_sleep) {
     m_web.Deliver();
     m_answers.Deliver();
     return events;
+}
+
+PlatformEvents SdlPlatform::Sleep() {
+    m_audio.SetPaused(true);
+    const auto hold = m_audio.HoldMixer();
+    return m_events.Collect(true);
 }
 
 double SdlPlatform::WaitForFrame() {

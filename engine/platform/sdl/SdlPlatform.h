@@ -58,6 +58,7 @@ public:
     ReviewService& GetReviewService() override { return m_review; }
 
 private:
+    PlatformEvents Sleep();
     void OpenSlowDevices();
 
     std::unique_ptr<SdlDisplay> m_display;
