@@ -11,6 +11,9 @@ namespace Tavrik {
 /// Calls `OnButtonClick` for the button on its object, while it is enabled.
 /// A subclass that overrides one of the three routines calls this class's too.
 class UIButtonClick : public Engine::Component {
+public:
+    void Describe(Engine::Fields& a_fields) override;
+
 protected:
     virtual void OnEnableRoutine();
     virtual void OnDisableRoutine();

@@ -11,7 +11,7 @@ class Image;
 namespace Tavrik {
 
 /// A window that punches in over a dimmed background and shrinks away, also while the game is paused.
-/// A subclass that overrides a hook or `OnStart` calls this class's too.
+/// A subclass that overrides any of its hooks calls this class's too.
 class PopupPanel : public Panel {
 public:
     bool IsDeleteOnClose() const override { return DeleteOnClose; }
@@ -20,6 +20,7 @@ public:
 
 protected:
     void OnStart() override;
+    void OnDestroy() override;
     void OnShowStart() override;
     void OnShowFinish() override;
     void OnCloseStart() override;

@@ -1,0 +1,41 @@
+#include "toolkit/Scripts/General/Items/Item.h"
+
+#include <fmt/format.h>
+
+#include "toolkit/Scripts/Utils/Saturating.h"
+
+namespace Tavrik {
+
+std::string Item::ToString() const {
+    return fmt::format("Item: {}/{} [{}/{}]", type, id, amount, max);
+}
+
+void Item::Describe(Engine::Fields& a_fields) {
+    a_fields.Optional("type", type);
+    a_fields.Optional("id", id);
+    a_fields.Optional("amount", amount);
+    a_fields.Optional("max", max);
+}
+
+void Item::DescribeSaved(SavedFields& a_fields) {
+    a_fields.Add("type", type).Add("id", id).Add("amount", amount).Add("max", max);
+    a_fields.AddDerived("TypeIDPair", TypeIDPair());
+}
+
+Item operator+(Item a_left, const Item& a_right) {
+    a_left.amount = SaturatingAdd(a_left.amount, a_right.amount);
+    a_left.max = SaturatingAdd(a_left.max, a_right.max);
+    return a_left;
+}
+
+Item operator-(Item a_left, const Item& a_right) {
+    a_left.amount = SaturatingSubtract(a_left.amount, a_right.amount);
+    a_left.max = SaturatingSubtract(a_left.max, a_right.max);
+    return a_left;
+}
+
+bool ItemStatics::IsValid(const Item& a_item) {
+    return !a_item.type.empty() && !a_item.id.empty();
+}
+
+}  // namespace Tavrik
