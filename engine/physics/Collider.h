@@ -31,15 +31,12 @@ protected:
     Vec2 AbsoluteScale() const;
 
 private:
-    friend class PhysicsWorld;
-
     void OnEnable() final;
     void OnDisable() final;
 
     Vec2 m_offset{0};
     bool m_trigger = false;
     std::vector<Ref<const Collider>> m_ignored;
-    std::vector<Ref<Collider>> m_inside;  ///< What was in the trigger after the last step.
 };
 
 /// Fields: `size` (1), `offset`, `trigger`.

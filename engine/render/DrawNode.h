@@ -27,6 +27,8 @@ public:
     virtual bool GroupsChildren() const { return false; }
     /// Whether it is listed in the order.
     virtual bool TakesPlace() const { return false; }
+    /// Whether it is noticed on an active object even while it is disabled itself.
+    virtual bool CountsWhileDisabled() const { return false; }
     virtual SortKey GetSortKey(SortKey a_inherited) const { return a_inherited; }
     virtual void Draw(DrawContext&) {}
 };

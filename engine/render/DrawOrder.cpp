@@ -45,8 +45,8 @@ private:
         const DrawNode* group = nullptr;
         m_ownNodes.clear();
         for (const auto& component : a_object.Components()) {
-            DrawNode* node = component->IsActiveAndEnabled() ? AsNode(*component) : nullptr;
-            if (!node) continue;
+            DrawNode* node = AsNode(*component);
+            if (!node || !(node->IsActiveAndEnabled() || node->CountsWhileDisabled())) continue;
             node->Affect(a_state);
             if (node->GroupsChildren()) group = node;
             if (node->TakesPlace()) m_ownNodes.push_back(node);

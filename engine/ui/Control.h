@@ -11,6 +11,7 @@ public:
     virtual float MinimumTouchSize() const { return 0; }
 
     bool TakesPlace() const final { return true; }
+    bool CountsWhileDisabled() const final { return true; }
 
 protected:
     /// False under a canvas group that is not interactable.
