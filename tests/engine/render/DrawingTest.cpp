@@ -1,0 +1,204 @@
+#include "engine/render/Atlas.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "tests/engine/render/DrawingFixture.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using Drawing = DrawingFixture;
+
+/// 40 pixels square: red at the top left, green at the top right, blue below.
+Pixel Quarters(IVec2 a_at) {
+    if (a_at.y < 20) return kBlue;
+    return a_at.x < 20 ? kRed : kGreen;
+}
+
+TEST_F(Drawing, ASpriteStandsUprightOnItsPivotAndFollowsItsObject) {
+    Sprite& sprite = PaintSprite({40, 40}, Quarters);
+    sprite.pivot = {0.5f, 0};
+    Show(sprite, R"({"children": [{"SpriteRenderer": {}},
+                                  {"position": [100, 0], "SpriteRenderer": {"flipX": true}},
+                                  {"position": [-100, 0], "rotation": 90, "scale": 2, "SpriteRenderer": {}}]})");
+    Draw();
+
+    EXPECT_EQ(At(-20, 39), kRed);
+    EXPECT_EQ(At(19, 39), kGreen);
+    EXPECT_EQ(At(0, 0), kBlue);
+    EXPECT_EQ(At(0, -1), kBlack);
+    EXPECT_EQ(At(90, 30), kGreen);
+    EXPECT_EQ(At(-170, 30), kGreen);
+}
+
+TEST_F(Drawing, ATintDimsAndStaysOpaqueWhileAGroupFades) {
+    Show(PaintSprite({40, 40}, Plain(kWhite)), R"({"children": [
+        {"SpriteRenderer": {"color": "#ff0000", "size": [400, 40]}},
+        {"SpriteRenderer": {"material": {"tint": "#404080"}}},
+        {"position": [100, 0], "CanvasGroup": {"alpha": 0.5}, "children": [{"SpriteRenderer": {}}]}]})");
+    Draw();
+
+    EXPECT_THAT(At(0, 0), LooksLike(Pixel{64, 64, 128, 255}));
+    EXPECT_THAT(At(100, 0), LooksLike(Pixel{255, 128, 128, 255}));
+}
+
+TEST_F(Drawing, AMagnifiedEdgeTakesNoColourFromTransparencyOrFromANeighbourInTheAtlas) {
+    Show(PaintSprite({8, 8}, Plain(kRed)), R"({"position": [0, 300], "SpriteRenderer": {}})");
+    m_engine.Build(R"({"rect": {"size": [200, 200]}, "Image": {}})");
+    Show(PaintSprite({8, 8}, [](IVec2 a_at) { return a_at.x < 4 ? kWhite : Pixel{}; }),
+         R"({"scale": 20, "SpriteRenderer": {}})");
+    Draw();
+
+    for (int i = -90; i < 90; ++i) {
+        ASSERT_THAT(At(i, 0), LooksLike(kWhite)) << i;
+        ASSERT_THAT(At(-40, i), LooksLike(kWhite)) << i;
+    }
+}
+
+TEST_F(Drawing, TheSizeLevelFollowsTheSizeOnScreen) {
+    Sprite& sprite = PaintSprite({128, 128}, Plain(kRed));
+    sprite.levels.push_back(PaintLevel({64, 64}, Plain(kGreen)));
+    sprite.levels.push_back(PaintLevel({32, 32}, Plain(kBlue)));
+    SceneObject& object = Show(sprite, R"({"SpriteRenderer": {}})");
+
+    for (const auto& [scale, level] : {std::pair{3.0f, kRed}, {0.7f, kRed}, {0.5f, kGreen}, {0.1f, kBlue}}) {
+        object.SetLocalScale(Vec3{scale});
+        Draw();
+        EXPECT_EQ(At(0, 0), level) << scale;
+    }
+}
+
+TEST_F(Drawing, SlicingKeepsEachBorderAndSqueezesThemWhenThereIsNoRoom) {
+    Sprite& frame = PaintSprite(
+        {40, 40}, [](IVec2 a_at) { return a_at.x >= 4 && a_at.y >= 8 && a_at.x < 28 && a_at.y < 24 ? kGreen : kRed; });
+    frame.border = {6, 10, 14, 18};
+    SceneObject& image = Show(frame, R"({"rect": {"pivot": [0, 0], "size": [200, 100]}, "Image": {}})");
+    Draw();
+    for (const IVec2 at : {IVec2{3, 50}, {100, 7}, {188, 50}, {100, 84}}) EXPECT_EQ(At(at.x, at.y), kRed);
+    for (const IVec2 at : {IVec2{4, 8}, {187, 83}}) EXPECT_EQ(At(at.x, at.y), kGreen);
+
+    image.SetSize({10, 100});
+    Draw();
+    EXPECT_EQ(At(-1, 50), kBlack);
+    EXPECT_EQ(At(9, 50), kRed);
+    EXPECT_EQ(At(10, 50), kBlack);
+}
+
+TEST_F(Drawing, AFilledImageIsCutAndNotSqueezed) {
+    const Sprite& sprite = PaintSprite({40, 40}, Quarters);
+    const struct {
+        std::string_view from;
+        IVec2 shown;
+        Pixel color;
+        IVec2 hidden;
+    } cases[] = {{"Left", {-11, 10}, kRed, {-10, 10}},
+                 {"Right", {10, 10}, kGreen, {9, 10}},
+                 {"Bottom", {0, -11}, kBlue, {0, -10}},
+                 {"Top", {-10, 10}, kRed, {-10, 9}}};
+    for (const auto& one : cases) {
+        SceneObject& image =
+            Show(sprite, fmt::format(R"({{"rect": {{"size": [40, 40]}}, "Image": {{"fillFrom": "{}"}}}})", one.from));
+        image.Get<Image>()->SetFillAmount(0.25f);
+        Draw();
+        EXPECT_EQ(At(one.shown.x, one.shown.y), one.color) << one.from;
+        EXPECT_EQ(At(one.hidden.x, one.hidden.y), kBlack) << one.from;
+        image.DestroyNow();
+    }
+}
+
+TEST_F(Drawing, ImagesTileKeepTheirAspectOrWaitForTheirSprite) {
+    Show(PaintSprite({40, 40}, Quarters), R"({"children": [
+        {"rect": {"pivot": [0, 0], "size": [90, 40]}, "Image": {"tiled": true}},
+        {"rect": {"position": [0, -100], "size": [200, 80]}, "Image": {"keepAspect": true}}]})");
+    m_engine.Build(R"({"rect": {"size": [540, 960]}, "Image": {"hideWithoutSprite": true}})");
+    Draw();
+
+    EXPECT_EQ(At(70, 30), kGreen);
+    EXPECT_EQ(At(89, 30), kRed);
+    EXPECT_EQ(At(90, 30), kBlack);
+    EXPECT_EQ(At(39, -130), kBlue);
+    EXPECT_EQ(At(40, -130), kBlack);
+}
+
+TEST_F(Drawing, AClipCutsATurnedPictureWithoutMovingItOrBreakingTheBatch) {
+    Show(PaintSprite({40, 40}, Quarters), R"({"children": [
+        {"position": [0, 200], "SpriteRenderer": {}},
+        {"rect": {"position": [20, 0], "size": [100, 100]}, "RectClip": {},
+         "children": [{"rect": {"position": [-20, 0], "size": [400, 400]}, "rotation": 45, "Image": {}}]},
+        {"position": [0, -200], "SpriteRenderer": {}}]})");
+    m_engine.Build(R"({"rect": {"position": [200, 0], "size": [10, 10]}, "Image": {}})");
+    Draw();
+
+    EXPECT_EQ(At(-30, 0), kRed);
+    EXPECT_EQ(At(0, 49), kGreen);
+    EXPECT_EQ(At(69, -50), kBlue);
+    for (const IVec2 at : {IVec2{-31, 0}, {0, 50}, {70, 0}, {0, -51}}) EXPECT_EQ(At(at.x, at.y), kBlack);
+    EXPECT_EQ(Renderer::LastFrame().drawCalls, 1);
+}
+
+TEST_F(Drawing, WhatIsOffScreenOrTransparentCostsNoTriangles) {
+    Show(PaintSprite({40, 40}, Quarters), R"({"children": [
+        {"position": [291, 0], "SpriteRenderer": {}},
+        {"SpriteRenderer": {"color": "#ffffff00"}},
+        {"CanvasGroup": {"alpha": 0}, "children": [{"SpriteRenderer": {}}]},
+        {"position": [289, 0], "SpriteRenderer": {"color": "#ff0000"}}]})");
+    Draw();
+
+    EXPECT_EQ(Renderer::LastFrame().vertices, 4);
+    EXPECT_EQ(At(269, 10), kRed);
+}
+
+TEST_F(Drawing, ALineRunsInWorldSpaceAndParticlesInTheirObjects) {
+    SceneObject& object = m_engine.Build(R"({"position": [0, 100], "LineRenderer": {"width": 10, "color": "#00ff00"},
+        "ParticleSystem": {"burst": 1, "size": 10, "direction": 90, "speed": 100, "colors": ["#ff0000"]}})");
+    object.Get<LineRenderer>()->SetPoints({{0, 0, 0}, {100, 0, 0}});
+    m_engine.Advance(0.5);
+    Draw();
+
+    EXPECT_EQ(At(50, 3), kGreen);
+    EXPECT_EQ(At(50, 6), kBlack);
+    EXPECT_EQ(At(0, 150), kRed);
+
+    object.SetActive(false);
+    object.SetActive(true);
+    Draw();
+    EXPECT_EQ(At(0, 150), kBlack);
+    EXPECT_EQ(At(0, 100), kRed);
+}
+
+TEST_F(Drawing, AFullAtlasStartsOverAndGrowsOnlyForAFrameThatNeedsIt) {
+    constexpr IVec2 kOverHalfAPage{Atlas::kPageSide / 2 + 1};
+    const Sprite& red = PaintSprite(kOverHalfAPage, Plain(kRed));
+    const Sprite& green = PaintSprite(kOverHalfAPage, Plain(kGreen));
+    SceneObject& backdrop = Show(red, R"({"SpriteRenderer": {}})");
+    Show(PaintSprite({8, 8}, Plain(kBlue)), R"({"position": [0, 100], "SpriteRenderer": {"order": 1}})");
+    Draw();
+
+    backdrop.Get<SpriteRenderer>()->SetSprite(&green);
+    Draw();
+    EXPECT_EQ(At(0, 0), kGreen);
+    EXPECT_EQ(At(0, 100), kBlue);
+    EXPECT_EQ(Renderer::LastFrame().atlasPages, 1);
+
+    Show(red, R"({"SpriteRenderer": {"size": [20, 20]}})");
+    Draw();
+    EXPECT_EQ(At(0, 0), kRed);
+    EXPECT_EQ(At(0, 50), kGreen);
+    EXPECT_EQ(At(0, 100), kBlue);
+    EXPECT_EQ(Renderer::LastFrame().atlasPages, 2);
+}
+
+TEST_F(Drawing, APictureThatCannotBeReadIsReportedOnce) {
+    Sprite& sprite = PaintSprite({8, 8}, Plain(kRed));
+    sprite.levels[0].file = "Lost.png";
+    Show(sprite, R"({"SpriteRenderer": {}})");
+    Draw();
+    Draw();
+
+    EXPECT_EQ(At(0, 0), kBlack);
+    EXPECT_THAT(std::exchange(m_engine.Errors(), {}), ::testing::ElementsAre(::testing::HasSubstr("Sprites/Lost.png")));
+}
+
+}  // namespace
+}  // namespace Testing
