@@ -1,24 +1,16 @@
 #include "game/Scripts/General/QuelborMath.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 
 #include <fmt/format.h>
 
+#include "toolkit/Scripts/Utils/Saturating.h"
+
 using namespace Engine;
+using namespace Tavrik;
 
 namespace Quelbor::QuelborStatics {
-namespace {
-
-constexpr double kLargestInt = std::numeric_limits<int>::max();
-
-int Saturate(double a_value) {
-    return static_cast<int>(std::clamp(a_value, -kLargestInt, kLargestInt));
-}
-
-}  // namespace
 
 bool AlmostZero(Vec3 a_vector) {
     constexpr float kSquaredTolerance = 1e-7f;
@@ -43,11 +35,11 @@ std::string ShortAmount(int a_amount) {
 }
 
 std::string ToPercent(float a_value, bool a_addSymbol) {
-    return fmt::format("{}{}", Saturate(std::ceil(a_value * 100)), a_addSymbol ? "%" : "");
+    return fmt::format("{}{}", SaturatingCast(std::ceil(a_value * 100)), a_addSymbol ? "%" : "");
 }
 
 int SumToThis(int a_last) {
-    return a_last <= 0 ? 0 : Saturate(a_last * (a_last + 1.0) / 2);
+    return a_last <= 0 ? 0 : SaturatingCast(a_last * (a_last + 1.0) / 2);
 }
 
 int Fibonacci(int a_term) {
@@ -57,9 +49,9 @@ int Fibonacci(int a_term) {
 int FibonacciExtra(int a_term, int a_first, int a_second, float a_coeff) {
     if (a_term < 3) return a_term == 2 ? a_second : a_first;
     for (int step = 2; step < a_term; ++step) {
-        a_second = std::exchange(a_first, Saturate(static_cast<double>(a_first) + a_second));
+        a_second = std::exchange(a_first, SaturatingCast(static_cast<double>(a_first) + a_second));
     }
-    return Saturate(static_cast<double>(a_first) * a_coeff);
+    return SaturatingCast(static_cast<double>(a_first) * a_coeff);
 }
 
 double Pow(double a_base, int a_exp) {
@@ -85,7 +77,7 @@ int GetRandomIndex(int a_level, int a_exclude, int a_attempt) {
     constexpr int kAttempts = 10;
     if (a_level <= 0 && a_level == a_exclude) return a_level;
     for (; a_attempt < kAttempts; ++a_attempt) {
-        const int index = Random::Range(0, Saturate(a_level + 1.0));
+        const int index = Random::Range(0, SaturatingCast(a_level + 1.0));
         if (index != a_exclude) return index;
     }
     return a_level;
@@ -98,7 +90,7 @@ bool CanBeUpgraded(int a_itemLevel, std::string_view /*a_id*/, int a_gameLevel, 
         o_levelToBeUp = a_gameLevel + 1;
         return a_gameLevel >= a_itemLevel;
     }
-    o_levelToBeUp = Saturate(kLevelsPerUpgrade * a_itemLevel);
+    o_levelToBeUp = SaturatingCast(kLevelsPerUpgrade * a_itemLevel);
     return a_gameLevel >= o_levelToBeUp;
 }
 

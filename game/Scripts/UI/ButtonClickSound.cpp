@@ -1,0 +1,14 @@
+#include "game/Scripts/UI/ButtonClickSound.h"
+
+#include "game/Scripts/General/Constants.h"
+#include "toolkit/Scripts/General/Audio/Audio.h"
+
+namespace Quelbor {
+
+ENGINE_COMPONENT(ButtonClickSound);
+
+void ButtonClickSound::OnButtonClick() {
+    Tavrik::Audio::PlaySound(Constants::Sounds::CLICK);
+}
+
+}  // namespace Quelbor

@@ -1,0 +1,47 @@
+#include "game/Scripts/UI/UIElements/UIRewardItemView.h"
+
+#include "game/Scripts/General/Constants.h"
+#include "game/Scripts/General/QuelborStatics.h"
+#include "game/Scripts/UI/UIElements/UIItemView.h"
+
+using namespace Engine;
+using namespace Tavrik;
+using namespace Quelbor::Constants::Inventory;
+
+namespace Quelbor {
+
+ENGINE_COMPONENT(UIRewardItemView);
+
+void UIRewardItemView::InitShopItem(const Item* a_item) {
+    if (!UIItemView::CheckItem(a_item)) return;
+    const bool isResource = a_item->type == TYPE_RESOURCE;
+    m_resView->SetActive(isResource);
+    m_boostView->SetActive(!isResource);
+
+    if (isResource && a_item->id == UID_SOFT) {
+        QuelborStatics::LoadShopResIcon(m_resImage, UIItemView::CoinsIcon(a_item->amount));
+    } else if (isResource) {
+        QuelborStatics::LoadResIcon(m_resImage, a_item->id);
+    } else if (a_item->type == TYPE_HAT) {
+        QuelborStatics::LoadHatIcon(m_hatImage, a_item->id);
+        QuelborStatics::LoadPickupIcon(m_hatWearer, a_item->id);
+    } else {
+        QuelborStatics::LoadBoostIcon(m_boostImage, a_item->id);
+    }
+
+    if (!m_resAmount) return;
+    m_resAmount->Object().SetActive(true);
+    m_resAmount->SetText(std::to_string(a_item->amount));
+}
+
+void UIRewardItemView::Describe(Fields& a_fields) {
+    a_fields.Required("m_boostView", m_boostView);
+    a_fields.Required("m_resView", m_resView);
+    a_fields.Optional("m_resAmount", m_resAmount);
+    a_fields.Required("m_resImage", m_resImage);
+    a_fields.Required("m_boostImage", m_boostImage);
+    a_fields.Required("m_hatImage", m_hatImage);
+    a_fields.Required("m_hatWearer", m_hatWearer);
+}
+
+}  // namespace Quelbor

@@ -1,0 +1,64 @@
+#include "game/Scripts/UI/UIElements/UITickingTimer.h"
+
+#include "engine/assets/Fields.h"
+#include "toolkit/Scripts/Utils/TimerFormat.h"
+
+using namespace Engine;
+using namespace Tavrik;
+
+namespace Quelbor {
+
+ENGINE_COMPONENT(UITickingTimer);
+
+void UITickingTimer::ShowTimeAtStart(double a_time, bool a_instantStart) {
+    m_seconds = a_time;
+    Show(m_seconds);
+    if (a_instantStart) Pause(false);
+}
+
+void UITickingTimer::Pause(bool a_pause) {
+    std::exchange(m_routine, {}).Stop();
+    if (a_pause || !Object().IsActive()) return;
+    // Outside the routine, so that a listener who gives the timer more time keeps the routine that it starts.
+    if (m_seconds <= 0) {
+        e_onTimerElapsed.Raise();
+    } else {
+        m_routine = StartRoutine(Tick());
+    }
+}
+
+void UITickingTimer::AddMoreTime(double a_seconds, bool a_continueTimer) {
+    ShowTimeAtStart(m_seconds + a_seconds, a_continueTimer);
+}
+
+Task<> UITickingTimer::AddingCoroutine(double a_seconds, float a_duration) {
+    double shown = m_seconds;
+    m_seconds += a_seconds;
+    while (a_duration > 0 && a_seconds > 0 && shown < m_seconds) {
+        Show(shown);
+        shown += a_seconds / a_duration * Time::Delta();
+        co_await Wait(0);
+    }
+    Show(m_seconds);
+}
+
+void UITickingTimer::Describe(Fields& a_fields) {
+    a_fields.Required("m_timerText", m_timerText);
+    a_fields.Optional("m_displayType", m_displayType);
+}
+
+Task<> UITickingTimer::Tick() {
+    while (m_seconds > 0) {
+        Show(m_seconds--);
+        co_await Wait(1);
+    }
+    m_routine = {};
+    e_onTimerElapsed.Raise();
+}
+
+void UITickingTimer::Show(double a_seconds) {
+    m_timerText->SetText(m_displayType == 0 ? TimerFormat::TimeWithoutLocale(a_seconds)
+                                            : TimerFormat::ShortTime_ZeroesFree(a_seconds));
+}
+
+}  // namespace Quelbor

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+#include "engine/text/Label.h"
+
+namespace Quelbor {
+
+/// A countdown label that ticks once a second of game time and reports when no time is left.
+class UITickingTimer final : public Engine::Component {
+public:
+    void ShowTimeAtStart(double a_time, bool a_instantStart);
+    /// Each resume counts a second off at once, and with none left reports that inside the call.
+    /// A timer on an inactive object does not resume.
+    void Pause(bool a_pause);
+    /// Continuing restarts the ticks as a resume does.
+    void AddMoreTime(double a_seconds, bool a_continueTimer);
+    /// Adds the time at once, and lets the label count up to it.
+    Engine::Task<> AddingCoroutine(double a_seconds, float a_duration);
+
+    bool IsTicking() const { return m_routine.IsRunning(); }
+    /// While it ticks, one less than the label shows.
+    double Seconds() const { return m_seconds; }
+
+    void Describe(Engine::Fields& a_fields) override;
+
+    Engine::Event<> e_onTimerElapsed;
+
+private:
+    Engine::Task<> Tick();
+    void Show(double a_seconds);
+
+    Engine::Ref<Engine::Label> m_timerText;
+    int m_displayType = 0;  ///< 0 gives "02:47", and any other value "2m 47s".
+    Engine::Routine m_routine;
+    double m_seconds = 0;
+};
+
+}  // namespace Quelbor
