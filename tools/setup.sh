@@ -26,7 +26,7 @@ if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
     exit
 fi
 
-missing=$(comm -23 <(sort <<<"$needed") <(installed_among $needed | sort))
+missing=$(grep -vxF -e "$(installed_among $needed)" <<<"$needed" || true)
 [ -n "$missing" ] || exit 0
 
 echo "These packages are missing and will be installed:"
