@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include <freetype/freetype.h>
 #include <freetype/ftglyph.h>
+#include <freetype/ftoutln.h>
 #include <freetype/ftstroke.h>
 #include <hb.h>
 
@@ -32,6 +34,25 @@ constexpr int kMargin = 1;
 template <typename Operation>
 OwnedGlyph Derive(FT_Glyph a_source, Operation a_operation) {
     return OwnedGlyph{a_source && a_operation(&a_source) == FT_Err_Ok ? a_source : nullptr};
+}
+
+/// Turns the holes of a glyph, as in "o", into ink. An outline would leave mere pinpricks of them.
+void FillCounters(FT_Outline& o_outline) {
+    const FT_Orientation ink = FT_Outline_Get_Orientation(&o_outline);
+    int first = 0;
+    for (const auto last : std::span(o_outline.contours, o_outline.n_contours)) {
+        auto end = last;
+        end -= first;
+        FT_Outline contour{
+            .n_contours = 1, .points = o_outline.points + first, .tags = o_outline.tags + first, .contours = &end};
+        contour.n_points = end + 1;
+        if (FT_Outline_Get_Orientation(&contour) != ink) {
+            // The first point stays first: a contour must not start with a control point.
+            std::reverse(contour.points + 1, contour.points + contour.n_points);
+            std::reverse(contour.tags + 1, contour.tags + contour.n_points);
+        }
+        first = last + 1;
+    }
 }
 
 OwnedGlyph Stroke(FT_Glyph a_glyph, float a_radius) {
@@ -130,7 +151,10 @@ GlyphPicture FontFace::Rasterise(GlyphId a_glyph, int a_pixelsPerEm, float a_gro
         return {};
     }
     OwnedGlyph glyph{loaded};
-    if (a_grow > 0) glyph = Stroke(glyph.get(), a_grow * static_cast<float>(a_pixelsPerEm));
+    if (a_grow > 0 && loaded->format == FT_GLYPH_FORMAT_OUTLINE) {
+        FillCounters(reinterpret_cast<FT_OutlineGlyph>(loaded)->outline);
+        glyph = Stroke(loaded, a_grow * static_cast<float>(a_pixelsPerEm));
+    }
     glyph = Render(glyph.get());
     return glyph ? ToPicture(*reinterpret_cast<FT_BitmapGlyph>(glyph.get()), a_pixelsPerEm) : GlyphPicture{};
 }

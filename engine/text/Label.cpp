@@ -92,7 +92,7 @@ void Label::Draw(DrawContext& a_context) {
     if (m_text.empty() || Alpha() <= 0) return;
     if (HasOutline()) {
         // The outline lies under the letters too, so it has to fade sooner or it would darken them.
-        const Color outline = m_outline.WithAlpha(m_outline.a * Alpha() * Alpha());
+        const Color outline = m_outline.WithAlpha(m_outline.a * Alpha() * Alpha() * a_context.GroupAlpha());
         const float width = std::clamp(m_outlineWidth, 0.0f, kWidestOutline);
         if (m_shadow != 0) DrawGlyphs(a_context, outline, width, m_shadow);
         DrawGlyphs(a_context, outline, width, 0);

@@ -1,0 +1,88 @@
+#include <gmock/gmock.h>
+
+#include "engine/text/TextLayout.h"
+#include "engine/text/Utf8.h"
+#include "tests/support/TestEngine.h"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+
+class TextLayoutTest : public testing::Test {
+protected:
+    /// The lines, parted by "|", in a box that is so many ems wide.
+    static std::string Wrap(std::u32string_view a_text, float a_width, ETextAlign a_align = ETextAlign::Left) {
+        const std::vector<ShapedGlyph> glyphs = ShapeText(a_text, "en");
+        const TextStyle style{.size = 1, .minSize = 1, .align = a_align, .wrap = true};
+        const TextLayout layout = LayOutText(glyphs, style, {Vec2{0}, {a_width, 100}});
+        std::u32string lines{a_text};
+        for (size_t i = glyphs.size() - 1; i > 0; --i) {
+            if (layout.pens[i].y < layout.pens[i - 1].y) lines.insert(glyphs[i].character, U"|");
+        }
+        return EncodeUtf8(lines);
+    }
+
+    static std::vector<EFace> Faces(std::u32string_view a_text, std::string_view a_language) {
+        std::vector<EFace> faces;
+        for (const ShapedGlyph& glyph : ShapeText(a_text, a_language)) faces.push_back(glyph.face);
+        return faces;
+    }
+
+    Testing::TestEngine m_engine;
+};
+
+TEST_F(TextLayoutTest, HindiFormsConjunctsAndPutsTheShortIBeforeItsConsonant) {
+    EXPECT_EQ(ShapeText(U"क्ष", "hi").size(), 1u);
+
+    const std::vector<ShapedGlyph> ki = ShapeText(U"1 कि", "hi");
+    ASSERT_EQ(ki.size(), 4u);
+    EXPECT_EQ(ki.back().id, ShapeText(U"क", "hi").front().id);
+}
+
+TEST_F(TextLayoutTest, EachScriptFindsItsFaceAndHanFollowsTheLanguage) {
+    using enum EFace;
+    EXPECT_THAT(Faces(U"AЖकあ直한们", "ja"), ElementsAre(Main, Cyrillic, Devanagari, Main, Main, Korean, Japanese));
+    EXPECT_THAT(Faces(U"A直们。", "zh"), ElementsAre(Main, Chinese, Chinese, Chinese));
+    EXPECT_THAT(Faces(U"ğĞıİşŞçßñãœ", "tr"), testing::Each(Main));
+}
+
+TEST_F(TextLayoutTest, AnOutlineSurroundsARoundLetterOfEveryFaceAndLeavesNoHole) {
+    for (const ShapedGlyph& glyph : ShapeText(U"OФ०ㅇ口", "zh")) {
+        const FontFace& face = *Fonts::Find(glyph.face);
+        const GlyphPicture outline = face.Rasterise(glyph.id, 100, 0.05f);
+        ASSERT_NEAR(outline.bounds.Size().x, face.Rasterise(glyph.id, 100, 0).bounds.Size().x + 0.1, 0.02);
+        const IVec2 size = outline.bitmap.size;
+        EXPECT_EQ(outline.bitmap.pixels[size.y / 2 * size.x + size.x / 2].back(), 255) << glyph.character;
+    }
+}
+
+TEST_F(TextLayoutTest, LinesBreakWhereTheirScriptAllows) {
+    EXPECT_EQ(Wrap(U"one two three", 4.5f), "one two |three");
+    EXPECT_EQ(Wrap(U"one\n\ntwo", 100), "one\n|\n|two");
+    EXPECT_EQ(Wrap(U"Start-Booster", 5), "Start-|Booster");
+    EXPECT_EQ(Wrap(U"Bravo ! \uFFFC 50", 1), "Bravo ! |\uFFFC |50");
+    EXPECT_EQ(Wrap(U"三个相同的球", 4), "三个相同|的球");
+    EXPECT_EQ(Wrap(U"消えます。次", 4), "消えま|す。次");
+    EXPECT_EQ(Wrap(U"次は「ボール」", 3), "次は|「ボー|ル」");
+    EXPECT_EQ(Wrap(U"같은 공을 모으세요", 6), "같은 공을 |모으세요");
+    EXPECT_EQ(Wrap(U"स्तर पूरा", 1), "स्तर |पूरा");
+}
+
+TEST_F(TextLayoutTest, CentredLinesAreEvenedOut) {
+    EXPECT_EQ(Wrap(U"三个相同的球", 5, ETextAlign::Center), "三个相|同的球");
+}
+
+TEST_F(TextLayoutTest, AlignmentPutsTheTextAgainstItsSides) {
+    const std::vector<ShapedGlyph> glyphs = ShapeText(U"球", "ja");
+    const auto pen = [&](ETextAlign a_align, EVerticalAlign a_vertical) {
+        const TextStyle style{.size = 100, .align = a_align, .verticalAlign = a_vertical};
+        return glm::round(LayOutText(glyphs, style, {{-200, 0}, {200, 300}}).pens.front());
+    };
+    EXPECT_EQ(pen(ETextAlign::Left, EVerticalAlign::Top), Vec2(-200, 214));
+    EXPECT_EQ(pen(ETextAlign::Center, EVerticalAlign::Middle), Vec2(-50, 114));
+    EXPECT_EQ(pen(ETextAlign::Right, EVerticalAlign::Bottom), Vec2(100, 14));
+}
+
+}  // namespace
+}  // namespace Engine
