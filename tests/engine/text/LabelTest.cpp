@@ -119,7 +119,7 @@ TEST_F(DrawnLabelTest, NoOutlineCoversANeighbouringLetter) {
 
     label.SetEnabled(false);
     Build(R"("text": "HHH", "outlineWidth": 0.3)");
-    EXPECT_NEAR(Count(kWhite), bare, bare / 50);
+    EXPECT_NEAR(Count(kWhite), bare, 0.02 * static_cast<double>(bare));
     EXPECT_GT(Count(kRed), bare);
 }
 
