@@ -22,10 +22,12 @@ struct MediationConfiguration {
 
 /// One advert of one network.
 struct Impression {
+    static constexpr const char* kCurrency = "USD";
+
     std::string adUnit;
     std::string network;
     std::string format;
-    double revenue = 0;  ///< In US dollars.
+    double revenue = 0;
 };
 
 /// Why an advert or the consent form did not load or show.
@@ -38,9 +40,18 @@ struct AdError {
     std::string loadFailureInfo;
 };
 
-/// What the SDK tells about one advert format, on the main thread. Each event names the ad unit first.
+/// What the SDK tells about one advert format, on the main thread and never inside a call to it.
+/// Each event names the ad unit first.
 struct AdCallbacks {
     using ImpressionEvent = Engine::Event<const std::string&, const Impression&>;
+
+    void Unsubscribe(const Engine::Tracked& a_owner) {
+        e_onLoadFailed.Unsubscribe(a_owner);
+        e_onDisplayFailed.Unsubscribe(a_owner);
+        for (auto* event : {&e_onLoaded, &e_onDisplayed, &e_onRewardReceived, &e_onHidden, &e_onRevenuePaid}) {
+            event->Unsubscribe(a_owner);
+        }
+    }
 
     ImpressionEvent e_onLoaded;
     Engine::Event<const std::string&, const AdError&> e_onLoadFailed;

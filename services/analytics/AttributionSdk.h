@@ -3,15 +3,14 @@
 #include <memory>
 #include <string>
 
+#include "engine/scene/Component.h"
 #include "services/analytics/EventParameters.h"
 
 namespace OrvaneAnalytics {
 
 /// Hears what the attribution service finds out about an install or an opening of the app.
-class ConversionListener {
+class ConversionListener : public Engine::Component {
 public:
-    virtual ~ConversionListener() = default;
-
     virtual void OnConversionDataSuccess(const std::string& a_data) = 0;
     virtual void OnConversionDataFail(const std::string& a_error) = 0;
     virtual void OnAppOpenAttribution(const std::string& a_data) = 0;
@@ -36,9 +35,7 @@ public:
     virtual ~AttributionSdk() = default;
 
     virtual void SetDebug(bool a_on) = 0;
-    /// The listener is called until `RemoveListener`.
-    virtual void Initialize(const std::string& a_developerKey, ConversionListener& a_listener) = 0;
-    virtual void RemoveListener() = 0;
+    virtual void Initialize(const std::string& a_developerKey, Engine::Ref<ConversionListener> a_listener) = 0;
     virtual void EnableConsentDataCollection() = 0;
     virtual void Start() = 0;
     virtual void LogAdRevenue(const AdRevenue& a_revenue) = 0;

@@ -7,7 +7,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-struct ValueToJson {
+struct MakeJson {
     Json operator()(std::monostate) const { return nullptr; }
     Json operator()(const auto& a_value) const { return a_value; }
 };
@@ -18,9 +18,13 @@ std::string Dump(const Json& a_json) {
 
 }  // namespace
 
+std::string ValueToJson(const ParameterValue& a_value) {
+    return Dump(std::visit(MakeJson{}, a_value));
+}
+
 std::string ToJson(const EventParameters& a_parameters) {
     Json object = Json::object();
-    for (const auto& [name, value] : a_parameters) object[name] = std::visit(ValueToJson{}, value);
+    for (const auto& [name, value] : a_parameters) object[name] = std::visit(MakeJson{}, value);
     return Dump(object);
 }
 
@@ -28,7 +32,7 @@ std::string ToLogLines(const EventParameters& a_parameters) {
     std::string lines;
     for (const auto& [name, value] : a_parameters) {
         const auto* text = std::get_if<std::string>(&value);
-        lines += "\n" + name + ": " + (text ? *text : Dump(std::visit(ValueToJson{}, value)));
+        lines += "\n" + name + ": " + (text ? *text : ValueToJson(value));
     }
     return lines;
 }

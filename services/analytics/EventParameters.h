@@ -13,6 +13,7 @@ using ParameterValue = std::variant<std::monostate, int, double, std::string>;
 /// Named values, in the order in which they are sent: `{{"result", "won"}, {"level", 3}}`.
 using EventParameters = std::vector<std::pair<std::string, ParameterValue>>;
 
+std::string ValueToJson(const ParameterValue& a_value);
 /// The text of a JSON object.
 std::string ToJson(const EventParameters& a_parameters);
 /// One "\nname: value" for each parameter.
