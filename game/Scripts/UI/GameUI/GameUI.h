@@ -54,7 +54,6 @@ private:
     Engine::Ref<Engine::Button> m_pauseButton;
     Engine::Ref<UIGameHint> m_hint;
     Engine::Ref<Engine::Button> m_profilePicButton;
-    int m_runningFreezes = 0;
 };
 
 }  // namespace Quelbor

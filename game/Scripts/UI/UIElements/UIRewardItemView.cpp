@@ -17,6 +17,7 @@ void UIRewardItemView::InitShopItem(const Item* a_item) {
     const bool isResource = a_item->type == TYPE_RESOURCE;
     m_resView->SetActive(isResource);
     m_boostView->SetActive(!isResource);
+    m_wearer->SetActive(a_item->type == TYPE_HAT);
 
     if (isResource && a_item->id == UID_SOFT) {
         QuelborStatics::LoadShopResIcon(m_resImage, UIItemView::CoinsIcon(a_item->amount));
@@ -24,7 +25,7 @@ void UIRewardItemView::InitShopItem(const Item* a_item) {
         QuelborStatics::LoadResIcon(m_resImage, a_item->id);
     } else if (a_item->type == TYPE_HAT) {
         QuelborStatics::LoadHatIcon(m_hatImage, a_item->id);
-        QuelborStatics::LoadPickupIcon(m_hatWearer, a_item->id);
+        QuelborStatics::LoadPickupIcon(m_wearerFlag, a_item->id);
     } else {
         QuelborStatics::LoadBoostIcon(m_boostImage, a_item->id);
     }
@@ -41,7 +42,8 @@ void UIRewardItemView::Describe(Fields& a_fields) {
     a_fields.Required("m_resImage", m_resImage);
     a_fields.Required("m_boostImage", m_boostImage);
     a_fields.Required("m_hatImage", m_hatImage);
-    a_fields.Required("m_hatWearer", m_hatWearer);
+    a_fields.Required("m_wearer", m_wearer);
+    a_fields.Required("m_wearerFlag", m_wearerFlag);
 }
 
 }  // namespace Quelbor

@@ -20,7 +20,8 @@ private:
     Engine::Ref<Engine::Image> m_resImage;
     Engine::Ref<Engine::Image> m_boostImage;
     Engine::Ref<Engine::Image> m_hatImage;
-    Engine::Ref<Engine::Image> m_hatWearer;  ///< The ball under a hat.
+    Engine::Ref<Engine::SceneObject> m_wearer;  ///< The ball under a hat.
+    Engine::Ref<Engine::Image> m_wearerFlag;
 };
 
 }  // namespace Quelbor
