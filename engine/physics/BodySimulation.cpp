@@ -16,6 +16,8 @@ constexpr float kLongestStep = 1.0f / 50;
 // With fewer, a stack of twenty sags and bounces.
 constexpr int kVelocityIterations = 200;
 constexpr int kPositionIterations = 20;
+// All bodies weigh the same, also one without a fixture, which would otherwise hang in the air.
+const b2MassData kMass{.mass = 1, .center = {0, 0}, .I = 0};
 
 }  // namespace
 
@@ -69,6 +71,7 @@ void BodySimulation::CreateBody(Entry& a_entry) {
     definition.fixedRotation = true;
     definition.gravityScale = a_entry.rigidbody->GravityScale();
     a_entry.body = m_world->CreateBody(&definition);
+    a_entry.body->SetMassData(&kMass);
 }
 
 void BodySimulation::FollowObject(Entry& a_entry) {
@@ -84,10 +87,10 @@ void BodySimulation::FollowObject(Entry& a_entry) {
     const Collider* collider = a_entry.collider.Get();
     const bool solid = collider && collider->IsEnabled() && !collider->IsTrigger();
     if (solid && !body.GetFixtureList()) {
-        constexpr float kDensity = 1;
-        body.CreateFixture(ToBox2d(collider->WorldShape(), a_entry.position).get(), kDensity);
+        body.CreateFixture(ToBox2d(collider->WorldShape(), a_entry.position).get(), 0);
     } else if (!solid && body.GetFixtureList()) {
         body.DestroyFixture(body.GetFixtureList());
+        body.SetMassData(&kMass);
         WakeAll();
     }
 }
