@@ -93,6 +93,7 @@ std::unique_ptr<SdlDisplay> SdlDisplay::CreateOffscreen(IVec2 a_size) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     std::unique_ptr<SdlDisplay> display{new SdlDisplay};
     if (!display->OpenWindow("Offscreen", a_size, 0)) return nullptr;
+    display->m_offscreen = true;
     display->m_windowPixels = a_size;
     display->m_picture.size = a_size;
     return display;
@@ -203,6 +204,12 @@ Bitmap SdlDisplay::ReadPixels() {
 }
 
 void SdlDisplay::Present() {
+    if (m_offscreen) {
+        // Nothing waits for a frame that nobody sees, so unfinished ones would pile up by the hundred megabytes.
+        constexpr SDL_Rect kOnePixel{0, 0, 1, 1};
+        Pixel pixel;
+        SDL_RenderReadPixels(m_renderer.get(), &kOnePixel, kPixelFormat, pixel.data(), sizeof(pixel));
+    }
     SDL_RenderPresent(m_renderer.get());
     // SDL squeezes finger positions into the viewport, so between frames that is the whole window.
     SDL_RenderSetViewport(m_renderer.get(), nullptr);

@@ -53,6 +53,7 @@ private:
     SdlSubsystem m_video;
     SdlPtr<SDL_Window> m_window;
     SdlPtr<SDL_Renderer> m_renderer;
+    bool m_offscreen = false;
     SdlPtr<SDL_Texture> m_offscreenTarget;
     std::vector<SdlPtr<SDL_Texture>> m_textures;  ///< By id.
     IVec2 m_windowPixels{0};
