@@ -9,16 +9,33 @@ constexpr int kWhiteSide = 4;
 constexpr int kLargeArea = 400 * 400;
 constexpr int kAlpha = 3;
 
+/// A shape with air around it, as opposed to a picture that may have to meet its neighbour without a seam.
+bool IsCutOut(const Bitmap& a_bitmap) {
+    const std::vector<Pixel>& pixels = a_bitmap.pixels;
+    const std::size_t width = a_bitmap.size.x;
+    return std::ranges::all_of(
+        std::array{pixels.front(), pixels[width - 1], pixels[pixels.size() - width], pixels.back()},
+        [](Pixel a_corner) { return a_corner[kAlpha] == 0; });
+}
+
 /// Repeats the outermost pixels once, so that filtering never reaches a neighbour in the page.
-Bitmap Padded(const Bitmap& a_bitmap) {
+Bitmap Padded(const Bitmap& a_bitmap, bool a_transparent) {
     const IVec2 size = a_bitmap.size;
     Bitmap padded{size + 2, {}};
     padded.pixels.reserve(static_cast<std::size_t>(padded.size.x) * padded.size.y);
+    const auto pad = [&](Pixel a_pixel) {
+        if (a_transparent) a_pixel[kAlpha] = 0;
+        padded.pixels.push_back(a_pixel);
+    };
     for (int y = -1; y <= size.y; ++y) {
         const Pixel* row = a_bitmap.pixels.data() + static_cast<std::ptrdiff_t>(std::clamp(y, 0, size.y - 1)) * size.x;
-        padded.pixels.push_back(row[0]);
-        padded.pixels.insert(padded.pixels.end(), row, row + size.x);
-        padded.pixels.push_back(row[size.x - 1]);
+        pad(row[0]);
+        if (y < 0 || y == size.y) {
+            std::for_each(row, row + size.x, pad);
+        } else {
+            padded.pixels.insert(padded.pixels.end(), row, row + size.x);
+        }
+        pad(row[size.x - 1]);
     }
     return padded;
 }
@@ -72,19 +89,21 @@ AtlasRegion Atlas::Store(const Bitmap& a_bitmap) {
         const std::optional<IVec2> corner = page.packer.Take(size + 2);
         if (!corner) continue;
 
-        Bitmap padded = Padded(a_bitmap);
+        const bool cutOut = IsCutOut(a_bitmap);
+        Bitmap padded = Padded(a_bitmap, cutOut);
         BleedEdges(padded);
         m_display.UpdateTexture(page.texture, *corner, padded);
+        m_pixelsHeld += size.x * size.y;
         const IVec2 topLeft = *corner + 1;
         return {page.texture, ToTexture(topLeft + IVec2{0, size.y}), ToTexture(topLeft + IVec2{size.x, 0}),
-                m_generation};
+                cutOut ? 0.5f / Vec2{size} : Vec2{0}, m_generation};
     }
     m_full = true;
     return {};
 }
 
 AtlasRegion Atlas::White(TextureId a_page) const {
-    return {a_page, ToTexture({1, kWhiteSide - 1}), ToTexture({kWhiteSide - 1, 1}), m_generation};
+    return {a_page, ToTexture({1, kWhiteSide - 1}), ToTexture({kWhiteSide - 1, 1}), Vec2{0}, m_generation};
 }
 
 void Atlas::AddPage() {
@@ -93,10 +112,12 @@ void Atlas::AddPage() {
     white.pixels.assign(std::size_t{kWhiteSide} * kWhiteSide, {255, 255, 255, 255});
     m_display.UpdateTexture(texture, IVec2{0}, white);
     m_pages.push_back({texture, EmptyPacker()});
+    m_full = false;
 }
 
 void Atlas::StartOver() {
     for (Page& page : m_pages) page.packer = EmptyPacker();
+    m_pixelsHeld = 0;
     ++m_generation;
     m_full = false;
 }

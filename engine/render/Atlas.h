@@ -24,8 +24,9 @@ public:
     AtlasRegion White(TextureId a_page) const;
     TextureId FirstPage() const { return m_pages.front().texture; }
 
-    /// Whether something has found no room since the last start.
+    /// Whether something has found no room since it was last given some.
     bool IsFull() const { return m_full; }
+    bool IsHalfFull() const { return m_pixelsHeld > PageCount() * kPageSide * kPageSide / 2; }
     int PageCount() const { return static_cast<int>(m_pages.size()); }
     void AddPage();
     /// Lets go of everything.
@@ -39,6 +40,7 @@ private:
 
     Display& m_display;
     std::vector<Page> m_pages;
+    int m_pixelsHeld = 0;
     int m_generation = 1;
     bool m_full = false;
 };

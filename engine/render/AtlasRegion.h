@@ -10,6 +10,8 @@ struct AtlasRegion {
     TextureId texture = 0;
     Vec2 bottomLeft{0};  ///< Texture coordinates.
     Vec2 topRight{0};
+    /// How far past its sides a cut-out shape fades away, in shares of its size. Triangles have no smooth edges.
+    Vec2 fringe{0};
     int generation = 0;  ///< Which filling of the atlas it belongs to; 0 is none.
 
     /// The texture coordinates of a point given in shares of the bitmap, from its bottom left corner.

@@ -13,7 +13,10 @@
 namespace Engine {
 namespace {
 
-constexpr Rect kWhole{Vec2{0}, Vec2{1}};
+/// The whole of a region with its fringe, in shares of its size.
+Rect WithFringe(const AtlasRegion& a_region) {
+    return {-a_region.fringe, 1.0f + a_region.fringe};
+}
 
 DrawContext::Corners CornersOf(const Rect& a_rect) {
     return {Vec2{a_rect.min.x, a_rect.max.y}, a_rect.max, a_rect.min, Vec2{a_rect.max.x, a_rect.min.y}};
@@ -108,13 +111,19 @@ void DrawContext::Quad(const Rect& a_place, const AtlasRegion& a_region, Color a
 }
 
 void DrawContext::Quad(const Corners& a_corners, const AtlasRegion& a_region, Color a_topColor, Color a_bottomColor) {
-    Add(a_corners, a_region, kWhole, ToPixel(a_topColor), ToPixel(a_bottomColor));
+    const auto& [topLeft, topRight, bottomLeft, bottomRight] = a_corners;
+    const Vec2 right = (topRight - topLeft) * a_region.fringe.x;
+    const Vec2 up = (topLeft - bottomLeft) * a_region.fringe.y;
+    Add({topLeft - right + up, topRight + right + up, bottomLeft - right - up, bottomRight + right - up}, a_region,
+        WithFringe(a_region), ToPixel(a_topColor), ToPixel(a_bottomColor));
 }
 
 void DrawContext::DrawSprite(const Sprite& a_sprite, const Rect& a_place, Color a_color) {
     if (!IsVisible(a_place)) return;
     const Vec2 scale = a_place.Size() / a_sprite.size;
-    Quad(a_place, RegionOf(a_sprite, std::max(scale.x, scale.y)), a_color);
+    const AtlasRegion region = RegionOf(a_sprite, std::max(scale.x, scale.y));
+    const Vec2 fringe = a_place.Size() * region.fringe;
+    Quad({a_place.min - fringe, a_place.max + fringe}, region, a_color, WithFringe(region));
 }
 
 void DrawContext::Line(Vec2 a_from, Vec2 a_to, float a_width, Color a_color, const Sprite* a_sprite) {

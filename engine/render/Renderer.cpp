@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/core/PerRun.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Batcher.h"
@@ -34,18 +35,15 @@ public:
         m_background = camera ? camera->Background() : Color{0, 0, 0, 1};
         const std::span<const DrawEntry> entries = DrawOrder::Collect();
 
-        Paint(view, entries);
-        // A full atlas starts over with what this frame needs, and grows only where that is not enough.
-        for (bool again = false; m_atlas.IsFull(); again = true) {
-            const int allowed = again ? kMostPages : PagesFor(view);
-            if (m_atlas.PageCount() < allowed) {
-                m_atlas.AddPage();
-            } else if (again) {
-                break;
-            }
-            m_atlas.StartOver();
+        // Filling the atlas anew makes a long frame, which nobody minds at a change of scene.
+        const bool newScene = Time::SinceSceneLoad() < m_sceneAge;
+        m_sceneAge = Time::SinceSceneLoad();
+        if (newScene && m_atlas.IsHalfFull()) m_atlas.StartOver();
+
+        bool startedOver = false;
+        do {
             Paint(view, entries);
-        }
+        } while (m_atlas.IsFull() && MakeRoom(view, startedOver));
     }
 
     Display& Submit() {
@@ -60,6 +58,17 @@ private:
     static int PagesFor(const View& a_view) {
         return std::min(1 + static_cast<int>(a_view.screenSize.x * a_view.screenSize.y / kScreenPixelsPerPage),
                         kMostPages);
+    }
+
+    /// A full atlas starts over with what this frame needs, and outgrows its allowance only where that is not enough.
+    bool MakeRoom(const View& a_view, bool& o_startedOver) {
+        if (m_atlas.PageCount() < (o_startedOver ? kMostPages : PagesFor(a_view))) {
+            m_atlas.AddPage();
+            return true;
+        }
+        if (std::exchange(o_startedOver, true)) return false;
+        m_atlas.StartOver();
+        return true;
     }
 
     void Paint(const View& a_view, std::span<const DrawEntry> a_entries) {
@@ -81,6 +90,7 @@ private:
     Atlas m_atlas;
     Batcher m_batcher;
     Color m_background;
+    double m_sceneAge = 0;
 };
 
 bool HasDisplay() {

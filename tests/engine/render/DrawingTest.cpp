@@ -56,6 +56,16 @@ TEST_F(Drawing, AMagnifiedEdgeTakesNoColourFromTransparencyOrFromANeighbourInThe
     }
 }
 
+TEST_F(Drawing, AShapeThatTouchesItsFrameHasASmoothEdgeThereToo) {
+    const Sprite& cross =
+        PaintSprite({12, 12}, [](IVec2 a_at) { return a_at.x / 4 == 1 || a_at.y / 4 == 1 ? kWhite : Pixel{}; });
+    Show(cross, R"({"position": [0.25, 0], "SpriteRenderer": {}})");
+    Draw();
+
+    EXPECT_THAT(At(6, 0), LooksLike(Pixel{64, 64, 64, 255}));
+    EXPECT_THAT(At(-6, 0), LooksLike(Pixel{191, 191, 191, 255}));
+}
+
 TEST_F(Drawing, TheSizeLevelFollowsTheSizeOnScreen) {
     Sprite& sprite = PaintSprite({128, 128}, Plain(kRed));
     sprite.levels.push_back(PaintLevel({64, 64}, Plain(kGreen)));
