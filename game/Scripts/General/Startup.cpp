@@ -1,14 +1,24 @@
 #include "game/Scripts/General/Startup.h"
 
+#include "services/ads/house/HouseTexts.h"
 #include "services/analytics/ProductAnalyticsComp.h"
+#include "toolkit/Scripts/General/Locale/Locale.h"
 
 namespace Quelbor {
+namespace {
+
+void StartServices() {
+    OrvaneAnalytics::ProductAnalyticsComp::Activate();
+    Orvane::HouseTexts::SetTranslator(&Tavrik::Locale::GetText);
+}
+
+}  // namespace
 
 Engine::ApplicationSettings MakeSettings(const std::filesystem::path& a_assetFolder) {
     return {.identifier = "com.orvane.quelbor",
             .version = QUELBOR_VERSION,
             .assetFolders = {a_assetFolder},
-            .beforeFirstScene = &OrvaneAnalytics::ProductAnalyticsComp::Activate};
+            .beforeFirstScene = &StartServices};
 }
 
 }  // namespace Quelbor
