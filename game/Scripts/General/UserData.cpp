@@ -52,7 +52,8 @@ UserData UserData::New() {
 }
 
 void UserData::DescribeSaved(SavedFields& a_fields) {
-    a_fields.Add("inv", inv)
+    a_fields.SkipNulls()
+        .Add("inv", inv)
         .Add("stats", stats)
         .Add("level", level)
         .Add("winStreak", winStreak)

@@ -26,7 +26,13 @@ public:
     SavedFields& Add(std::string_view a_name, T& a_value) {
         if (m_writer) return AddDerived(a_name, a_value);
         const std::optional<SaveReader> member = m_reader->Find(a_name);
-        m_sound = m_sound && (!member || ReadSaved(*member, a_value));
+        m_sound = m_sound && (!member || (m_skipNulls && member->IsNull()) || ReadSaved(*member, a_value));
+        return *this;
+    }
+
+    /// From here on a member that is null counts as missing, instead of spoiling the whole record.
+    SavedFields& SkipNulls() {
+        m_skipNulls = true;
         return *this;
     }
 
@@ -47,6 +53,7 @@ public:
 private:
     std::optional<SaveWriter> m_writer;
     std::optional<SaveReader> m_reader;
+    bool m_skipNulls = false;
     bool m_sound = true;
 };
 
