@@ -29,6 +29,7 @@ public:
     static MergeGameMode* Instance();
 
     GameUI& GetGameUI() const { return *m_gameUI; }
+    DragControl& GetDragControl() const { return *m_dragControl; }
     /// From the first drop on.
     bool IsPlaying() const { return m_isPlaying; }
     bool IsWinState() const { return m_isWinState; }
@@ -51,6 +52,7 @@ public:
     int GetActiveUIDForWand();
     /// No shelf stands for a break by the hammer.
     void OnMerge(Shelf* a_shelf, int a_destroyedID);
+    void OnNewLineUnhidden() { CheckDeadEnd(); }
     void ShowHint(bool a_show);
 
     void Describe(Engine::Fields& a_fields) override;
@@ -74,6 +76,8 @@ private:
     void OnGameTimerElapsed();
     Engine::Task<> OnGameTimeFinished();
     Engine::Task<> LevelWonRoutine();
+    /// A full board is not lost: its balls can still be swapped, and only the clock ends a level.
+    void CheckDeadEnd() {}
 
     bool IsHalted() const { return m_isPaused || m_isTimedOut; }
     /// Makes dragging, the time scale and the timer follow a change of `IsHalted`.

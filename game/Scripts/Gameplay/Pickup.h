@@ -30,7 +30,7 @@ public:
     Shelf* CurrentShelf() const { return m_currentShelf.Get(); }
     void SetCurrentShelf(Shelf* a_shelf);
     int PosOnShelf() const { return m_posOnShelf; }
-    void SetPosOnShelf(int a_slot) { m_posOnShelf = a_slot; }
+    void SetPos(int a_slot) { m_posOnShelf = a_slot; }
     void SetNewID(int a_id, std::string a_visualID);
     bool IsUnknown() const { return m_unknown; }
     const Engine::SpriteRenderer& Body() const { return *m_spriteRenderer; }
@@ -42,8 +42,8 @@ public:
     virtual void SetActive(bool a_active, bool a_unknown);
     void SetActive(bool a_active) { SetActive(a_active, m_unknown); }
     bool CanBePickedUp() const;
-    /// Makes the collider follow `CanBePickedUp`.
-    void RefreshCollider();
+    void EnableCollider(bool a_on);
+    void RefreshCollider() { EnableCollider(CanBePickedUp()); }
 
     /// Slides to that x of its line, in place of any move under way.
     void MoveForward(float a_pos, float a_duration, float a_delay, std::function<void()> a_callback = {});

@@ -50,6 +50,7 @@ private:
 
     DifficultyData m_difficultyData;
     std::vector<Engine::Ref<Shelf>> m_shelves;
+    std::vector<Engine::Ref<Shelf>> m_boxes;
     int m_level = 0;
     std::vector<int> m_unknowns;
     Engine::Ref<LevelObject> m_levelObject;

@@ -14,6 +14,8 @@ public:
     bool IsBox() const override { return true; }
     bool TakesLineOf(int /*a_entries*/) const override { return Shelf::TakesLineOf(1); }
 
+    const BoxUI& Counter() const { return *m_boxUI; }
+
     void Describe(Engine::Fields& a_fields) override;
 
 private:
@@ -23,7 +25,6 @@ private:
     void OnPickupTaken() override;
 
     Engine::Ref<BoxUI> m_boxUI;
-    int m_shownAmount = 0;
 };
 
 }  // namespace Quelbor

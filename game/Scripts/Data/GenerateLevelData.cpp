@@ -1,0 +1,19 @@
+#include "game/Scripts/Data/GenerateLevelData.h"
+
+namespace Quelbor {
+
+void GenerateShelfData::Describe(Engine::Fields& a_fields) {
+    a_fields.Required("lines", lines);
+}
+
+LevelData GenerateLevelData::CreateNew() const {
+    LevelData level;
+    for (const GenerateShelfData& shelf : shelves) level.shelves.push_back({{shelf.lines.begin(), shelf.lines.end()}});
+    return level;
+}
+
+void GenerateLevelData::Describe(Engine::Fields& a_fields) {
+    a_fields.Required("shelves", shelves);
+}
+
+}  // namespace Quelbor

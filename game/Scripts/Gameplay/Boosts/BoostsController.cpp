@@ -1,0 +1,67 @@
+#include "game/Scripts/Gameplay/Boosts/BoostsController.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "game/Scripts/Gameplay/Boosts/HammerBoostImpl.h"
+#include "game/Scripts/Gameplay/Boosts/MoreTimeBoostImpl.h"
+#include "game/Scripts/Gameplay/Boosts/ShuffleBoostImpl.h"
+#include "game/Scripts/Gameplay/Boosts/WandBoostImpl.h"
+#include "game/Scripts/Gameplay/Boosts/XPBoostImpl.h"
+#include "game/Scripts/General/Constants.h"
+
+namespace Quelbor {
+
+using namespace Engine;
+using namespace Constants::Boosts;
+using Tavrik::Item;
+
+ENGINE_COMPONENT(BoostsController);
+
+namespace {
+
+std::unique_ptr<BoostImpl> CreateImpl(std::string_view a_id) {
+    if (a_id == HAMMER || a_id == START_HAMMER) return std::make_unique<HammerBoostImpl>();
+    if (a_id == WAND) return std::make_unique<WandBoostImpl>();
+    if (a_id == SHUFFLE) return std::make_unique<ShuffleBoostImpl>();
+    if (a_id == XP_BOOST) return std::make_unique<XPBoostImpl>();
+    if (a_id == MORE_TIME) return std::make_unique<MoreTimeBoostImpl>();
+    return nullptr;
+}
+
+Task<> Run(std::unique_ptr<BoostImpl> a_impl, Item a_boost) {
+    co_await a_impl->Implement(1, a_boost);
+}
+
+}  // namespace
+
+void BoostsController::AddNewBoost(const std::optional<Item>& a_boost) {
+    if (!a_boost) {
+        Log::Error("Who did this?");
+        return;
+    }
+    if (std::unique_ptr<BoostImpl> impl = CreateImpl(a_boost->id)) {
+        StartTask(Run(std::move(impl), *a_boost));
+    } else if (a_boost->id == FREEZE) {
+        m_activeBoosts.push_back(*a_boost);
+        if (m_activeBoosts.size() == 1) ToggleTickCoroutine(true);
+    }
+    e_onBoostAddedRemoved.Raise(*a_boost, true);
+}
+
+const Item* BoostsController::GetActiveBoosts(std::string_view a_uid) const {
+    const auto boost = std::ranges::find(m_activeBoosts, a_uid, &Item::id);
+    return boost == m_activeBoosts.end() ? nullptr : &*boost;
+}
+
+void BoostsController::TickRoutine() {
+    std::vector<Item> ended;
+    for (Item& boost : m_activeBoosts) {
+        if (--boost.amount <= 0) ended.push_back(boost);
+    }
+    std::erase_if(m_activeBoosts, [](const Item& a_boost) { return a_boost.amount <= 0; });
+    if (m_activeBoosts.empty()) ToggleTickCoroutine(false);
+    for (const Item& boost : ended) e_onBoostAddedRemoved.Raise(boost, false);
+}
+
+}  // namespace Quelbor

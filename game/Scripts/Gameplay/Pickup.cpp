@@ -1,0 +1,168 @@
+#include "game/Scripts/Gameplay/Pickup.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Animator.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/Scripts/Gameplay/Effects.h"
+#include "game/Scripts/Gameplay/Generation/LevelGenerator.h"
+#include "game/Scripts/Gameplay/MergeGameMode.h"
+#include "game/Scripts/Gameplay/Shelves/Shelf.h"
+#include "game/Scripts/General/Constants.h"
+#include "game/Scripts/General/QuelborConfigs.h"
+#include "game/Scripts/General/QuelborStatics.h"
+#include "toolkit/Scripts/General/ObjectPool/CustomDestroy.h"
+#include "toolkit/Scripts/General/ObjectPool/PoolObject.h"
+
+namespace Quelbor {
+
+using namespace Engine;
+using Tavrik::ExtensionMethods::CustomDestroy;
+
+ENGINE_COMPONENT(Pickup);
+
+namespace {
+
+constexpr float kSnapSeconds = 0.05f;
+constexpr float kChangeSeconds = 0.3f;
+
+constexpr int kMiddleSlot = 1;
+constexpr float kMergeFlightSeconds = 0.25f;
+constexpr float kMergePunchDelay = 0.2f;
+constexpr float kMergePunchStrength = 0.4f;
+constexpr float kMergeSeconds = 0.4f;
+
+}  // namespace
+
+void Pickup::Init(int a_id, bool a_unknown, bool a_active, Shelf& a_shelf) {
+    m_currentShelf = a_shelf;
+    SetNewID(a_id, MergeGameMode::Instance()->levelGenerator->GetVisualIdFor(a_id));
+    SetActive(a_active, a_unknown);
+    StartTask(InitSpriteRoutine(a_active));
+    Object().SetLocalScale(Vec3{1});
+}
+
+Task<> Pickup::InitSpriteRoutine(bool a_active) {
+    m_spriteRenderer->SetEnabled(false);
+    if (!co_await QuelborStatics::RefreshSprite(m_spriteRenderer, QuelborStatics::GetFlagPath(visualID))) co_return;
+    // A hammer may have moved the ball forward while its flag was loading.
+    SetActive(a_active || m_currentShelf->IsInFront(*this));
+    m_spriteRenderer->SetEnabled(true);
+    LoadOutfit();
+}
+
+void Pickup::OnPickedUp() {
+    m_move.Kill();
+}
+
+void Pickup::OnPutDown() {
+    SetActive(true);
+    m_currentShelf->CheckMerge();
+}
+
+void Pickup::SetCurrentShelf(Shelf* a_shelf) {
+    m_currentShelf = a_shelf;
+}
+
+void Pickup::SetNewID(int a_id, std::string a_visualID) {
+    ID = a_id;
+    visualID = std::move(a_visualID);
+}
+
+const Sprite* Pickup::GetSprite() const {
+    return m_spriteRenderer->GetSprite();
+}
+
+void Pickup::SetActive(bool a_active, bool a_unknown) {
+    m_unknown = a_unknown;
+    m_isActive = m_looksActive = a_active || !m_currentShelf->hasSecondRow;
+    m_spriteRenderer->SetMaterial(QuelborConfigs::GetMaterialFor(m_isActive, a_unknown));
+    RefreshCollider();
+}
+
+bool Pickup::CanBePickedUp() const {
+    return m_looksActive && m_currentShelf && m_currentShelf->Offers(*this);
+}
+
+void Pickup::EnableCollider(bool a_on) {
+    m_collider->SetEnabled(a_on);
+}
+
+void Pickup::MoveForward(float a_pos, float a_duration, float a_delay, std::function<void()> a_callback) {
+    m_isActive = true;
+    Tween::Kill(*this);
+    // The hidden line is drawn smaller than the front line.
+    Tween::Scale(*this, Vec3{1}, a_duration).Delay(a_delay);
+    m_move = Tween::MoveLocal(*this, {a_pos, 0, 0}, a_duration).Delay(a_delay).OnComplete(std::move(a_callback));
+}
+
+void Pickup::ReturnFoodToWhereItWas() {
+    m_animator->SetTrigger("FallBack");
+    MoveForward(m_currentShelf->PositionByIdx(m_posOnShelf), kSnapSeconds, 0, [this] { OnPutDown(); });
+}
+
+void Pickup::ChangeTo(int a_newId, std::string a_visualID) {
+    SetNewID(a_newId, std::move(a_visualID));
+    SetActive(m_isActive, false);
+    m_animator->SetTrigger("Explode");
+    SpawnEffect(Constants::VFX::VFX_ExplodePickup, Object().Position());
+    CallLater("LoadCountry", kChangeSeconds, [this] { LoadCountry(); });
+}
+
+void Pickup::AnimateReplacement() {
+    Object().SetActive(true);
+    m_animator->SetTrigger("Replace");
+    LoadCountry();
+}
+
+void Pickup::LoadCountry() {
+    QuelborStatics::LoadPickupIcon(m_spriteRenderer, visualID);
+    LoadOutfit();
+}
+
+void Pickup::DoMergeAnimation() {
+    LeaveBoard();
+    // The merge may catch the ball hidden by a shuffle, still dimmed, or in the player's hand.
+    Object().SetActive(true);
+    SetActive(true);
+    if (m_posOnShelf == kMiddleSlot) {
+        StartTask(MergeInTheMiddle());
+    } else {
+        Tween::MoveLocal(*this, Vec3{0}, kMergeFlightSeconds).Ease(m_mergeCurve).OnComplete([this] { Remove(); });
+    }
+}
+
+Task<> Pickup::MergeInTheMiddle() {
+    QuelborStatics::DoDefaultPunchScale(*this, 1, kMergePunchDelay, {}, {}, kMergePunchStrength, kMergeSeconds);
+    Tween::MoveLocal(*this, {m_currentShelf->PositionByIdx(kMiddleSlot), 0, 0}, kSnapSeconds);
+    DoFaceConnect();
+    co_await Wait(kMergeSeconds);
+    SpawnEffect(Constants::VFX::VFX_MergePickup, QuelborStatics::Center(*this));
+    Remove();
+}
+
+void Pickup::Remove() {
+    LeaveBoard();
+    // An effect that rides on the ball would otherwise play again with the ball's next use.
+    for (int i = Object().ChildCount() - 1; i >= 0; --i) {
+        SceneObject& child = Object().Child(i);
+        if (child.Get<Tavrik::PoolObject>()) CustomDestroy(child);
+    }
+    Object().CancelWork();
+    CustomDestroy(Object());
+}
+
+void Pickup::LeaveBoard() {
+    Tween::Kill(*this);
+    RefreshCollider();
+    e_onLeftBoard.Raise();
+}
+
+void Pickup::Describe(Fields& a_fields) {
+    a_fields.Required("m_collider", m_collider);
+    a_fields.Required("m_spriteRenderer", m_spriteRenderer);
+    a_fields.Required("m_animator", m_animator);
+    a_fields.Optional("m_mergeCurve", m_mergeCurve);
+}
+
+}  // namespace Quelbor
