@@ -223,6 +223,7 @@ TEST_F(Adverts, BannerTakesTheBottomStripUntilBannersAreCanceled) {
 TEST_F(Adverts, ConsentIsAskedForInItsRegionAndCanBeChanged) {
     WriteSettings(R"({"MEDIATION_SDK_KEY": "key", "inConsentRegion": true})");
     Boot();
+    engine.Advance(0.5);
     TapOn("Decline");
     EXPECT_EQ(Store::GetInt(HouseConsentForm::kAnswerKey, -1), 0);
 
@@ -236,6 +237,7 @@ TEST_F(Adverts, ConsentIsAskedForInItsRegionAndCanBeChanged) {
 
 TEST_F(Adverts, ConsentStaysOutOfSightElsewhere) {
     Boot();
+    engine.Advance(0.5);
     EXPECT_EQ(Scenes::Find<HouseConsentForm>(), nullptr);
     EXPECT_FALSE(engine.Build(R"({"Button": {}, "UIUMPSettingsButton": {}})").IsActive());
 }

@@ -11,6 +11,9 @@ using namespace Engine;
 namespace Orvane {
 namespace {
 
+/// The game loads its texts during its first frames, and the form needs them.
+constexpr int kFramesBeforeConsent = 10;
+
 /// Puts a template over the game, where it stays through scene loads. None when it does not read.
 template <class T>
 T* Open(const Template& a_template) {
@@ -35,10 +38,8 @@ std::shared_ptr<MediationSdk> MediationSdk::CreateLocal() {
 void HouseMediation::Initialize() {
     const bool needsConsent = AdsManager::LoadOrvaneCustomSettings().inConsentRegion;
     m_configuration.consentGeography = needsConsent ? EConsentGeography::Gdpr : EConsentGeography::Other;
-    Later([this, needsConsent] {
-        if (needsConsent && !Store::Has(HouseConsentForm::kAnswerKey)) ShowConsentForm([](const auto&) {});
-        e_onInitialized.Raise(m_configuration);
-    });
+    Later([this] { e_onInitialized.Raise(m_configuration); });
+    if (needsConsent && !Store::Has(HouseConsentForm::kAnswerKey)) Routine::Start(AskForConsent(), Lease{*this});
 }
 
 void HouseMediation::ShowDebugger() {
@@ -123,6 +124,11 @@ void HouseMediation::FailToDisplay(EAdType a_type, const std::string& a_adUnit, 
     Later([this, a_type, a_adUnit, a_error] {
         FullScreenFormat(a_type).e_onDisplayFailed.Raise(a_adUnit, ImpressionOf(a_type, a_adUnit), a_error);
     });
+}
+
+Task<> HouseMediation::AskForConsent() {
+    for (int frame = 0; frame < kFramesBeforeConsent; ++frame) co_await NextFrame();
+    ShowConsentForm([](const auto&) {});
 }
 
 void HouseMediation::ArrangeBanner() {

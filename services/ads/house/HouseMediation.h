@@ -39,6 +39,7 @@ protected:
     void FailToDisplay(EAdType a_type, const std::string& a_adUnit, const AdError& a_error);
 
 private:
+    Engine::Task<> AskForConsent();
     void ArrangeBanner();
     void OnAdvertClosed(EAdType a_type, const Impression& a_impression, bool a_ranOut);
 
