@@ -1,0 +1,138 @@
+#include "engine/render/Camera.h"
+#include "engine/ui/Slider.h"
+#include "game/Scripts/Gameplay/MergeGameMode.h"
+#include "game/Scripts/Gameplay/Pickup.h"
+#include "game/Scripts/UI/GameUI/GameUI.h"
+#include "game/Scripts/UI/GameUI/UIComboTimer.h"
+#include "tests/game/GameTest.h"
+#include "toolkit/Scripts/UI/UIResVFX/UIResVFXAsync.h"
+#include "toolkit/Scripts/UI/UIResVFX/UIResVFXBunchAsync.h"
+
+using namespace Engine;
+using namespace Quelbor;
+using namespace Testing;
+
+namespace {
+
+class LevelDisplay : public GameTest {
+protected:
+    static GameUI& Display() { return MergeGameMode::Instance()->GetGameUI(); }
+
+    /// Drops a ball beside the board, which starts the clock and changes nothing else.
+    void StartPlaying() {
+        for (const Pickup* ball : Scenes::FindAll<Pickup>()) {
+            if (MergeGameMode::Instance()->IsPlaying()) return;
+            game->Drag(QuelborStatics::Center(*ball), GameDriver::Find("Header")->Position());
+        }
+    }
+
+    bool ClockRuns() {
+        const std::optional<std::string> before = GameDriver::TextOf("Timer");
+        game->Advance(1.1);
+        return GameDriver::TextOf("Timer") != before;
+    }
+};
+
+TEST_F(LevelDisplay, ShowsTheLevelAndItsTimeWhichRunsFromTheFirstDrop) {
+    BootIntoLevel();
+    EXPECT_EQ(GameDriver::TextOf("LevelText"), "Level 11");
+    EXPECT_EQ(GameDriver::TextOf("Timer"), "03:30");
+    EXPECT_EQ(GameDriver::Find("HardSky"), nullptr);
+    EXPECT_FALSE(ClockRuns());
+    StartPlaying();
+    EXPECT_TRUE(ClockRuns());
+
+    BootIntoLevel({.level = 14});
+    EXPECT_NE(GameDriver::Find("HardSky"), nullptr);
+}
+
+TEST_F(LevelDisplay, GivesWayToTheHandOnTheFirstLevelWhichIsUntimed) {
+    BootIntoLevel({});
+    EXPECT_EQ(GameDriver::Find("Timer"), nullptr);
+    EXPECT_EQ(GameDriver::Find("HammerButton"), nullptr);
+    EXPECT_NE(GameDriver::Find("PointerHand"), nullptr);
+    Display().StartGameTimer();
+    EXPECT_FALSE(Display().GameTimer().IsTicking());
+}
+
+TEST_F(LevelDisplay, KeepsALockedBoostFromBeingUsedOrHintedAt) {
+    BootIntoLevel({.level = 1, .items = {Boost("Shuffle", 3)}});
+    EXPECT_EQ(GameDriver::TextOf("ShuffleButton"), "Lv 5");
+    game->Tap(GameDriver::ToScreen(*GameDriver::Find("ShuffleButton")));
+    EXPECT_EQ(GameDriver::Amount("Boost", "Shuffle"), 3);
+    Display().ShowHint(true);
+    EXPECT_EQ(GameDriver::Find("Hint"), nullptr);
+}
+
+TEST_F(LevelDisplay, CountsTheStockOfABoostAsItIsGainedAndUsed) {
+    BootIntoLevel();
+    EXPECT_EQ(GameDriver::TextOf("FreezeButton"), "+");
+    Player().AddItem(Boost("Freeze", 1));
+    EXPECT_EQ(GameDriver::TextOf("FreezeButton"), "1");
+    game->Tap("FreezeButton");
+    EXPECT_EQ(GameDriver::TextOf("FreezeButton"), "0");
+    game->Tap("FreezeButton");
+    EXPECT_EQ(GameDriver::Amount("Boost", "Freeze"), 0);
+}
+
+TEST_F(LevelDisplay, HintsAtTheFirstBoostInStock) {
+    BootIntoLevel({.level = kOrdinaryLevel, .items = {Boost("Hammer", 0), Boost("Wand", 1), Boost("Freeze", 1)}});
+    Display().ShowHint(true);
+    EXPECT_EQ(GameDriver::TextOf("Hint"), "Gives up to 9 balls the same flag");
+    EXPECT_NEAR(GameDriver::Find("Hint/Tail")->Position().x, Display().GetBoostTransform("Wand").x, 0.01);
+    Display().ShowHint(false);
+    EXPECT_EQ(GameDriver::Find("Hint"), nullptr);
+}
+
+TEST_F(LevelDisplay, StaysFrozenUntilTheLastOfTwoFreezesEnds) {
+    BootIntoLevel({.level = kOrdinaryLevel, .items = {Boost("Freeze", 2)}});
+    StartPlaying();
+    game->Tap("FreezeButton");
+    game->Advance(5);
+    game->Tap("FreezeButton");
+    game->Advance(6);
+    EXPECT_NE(GameDriver::Find("Frost"), nullptr);
+    EXPECT_FALSE(ClockRuns());
+    game->Advance(4);
+    EXPECT_EQ(GameDriver::Find("Frost"), nullptr);
+    EXPECT_TRUE(ClockRuns());
+}
+
+TEST_F(LevelDisplay, DrainsTheComboBarAndShowsTheXpWhenTheStarsHaveLanded) {
+    BootIntoLevel();
+    UIComboTimer& bar = *Scenes::Find<UIComboTimer>();
+    bar.RestartTimer(1, 1, 1);
+    game->Advance(0.5);
+    bar.RestartTimer(2, 2, 4);
+    Display().ShowUIResVFX(Resource("XP", 3), {100, -200, 0});
+    game->Advance(0.6);
+    EXPECT_EQ(Scenes::FindAll<Tavrik::UIResVFXAsync>().size(), 3u);
+    EXPECT_EQ(GameDriver::TextOf("ComboBar/Stars"), "0");
+    game->Advance(0.4);
+    EXPECT_EQ(GameDriver::TextOf("ComboBar/Stars"), "1");
+    EXPECT_EQ(GameDriver::TextOf("ComboText"), "Combo x2");
+    EXPECT_NEAR(bar.Object().GetInChildren<Slider>()->Value(), 0.5, 0.02);
+    game->Advance(1.1);
+    EXPECT_EQ(GameDriver::TextOf("ComboBar/Stars"), "4");
+    EXPECT_EQ(GameDriver::TextOf("ComboText"), "");
+    EXPECT_EQ(Scenes::Find<Tavrik::UIResVFXBunchAsync>(), nullptr);
+}
+
+TEST_F(LevelDisplay, KeepsItsButtonsInsideTheSafeAreaAndAboveTheBanner) {
+    for (const int height : {960, 1260}) {
+        Launch({.level = kOrdinaryLevel, .device = {.screenSize = {540, height}}});
+        const Rect safe{{0, 20}, {540, height - 60}};
+        game->Platform().SetSafeArea(safe);
+        ASSERT_TRUE(game->EnterLevel());
+        game->Advance(2);
+        for (const char* name : {"ProfileButton", "PauseButton", "HammerButton", "FreezeButton"}) {
+            const SceneObject& button = *GameDriver::Find(name);
+            const Rect place = button.WorldRect();
+            EXPECT_EQ(GameDriver::Obstacle(button), "") << name;
+            EXPECT_TRUE(safe.Contains(GameDriver::ToScreen(Vec3{place.max, 0}))) << name;
+            EXPECT_GT(place.min.y, GameDriver::Find("Banner/Strip")->WorldRect().max.y) << name;
+        }
+    }
+}
+
+}  // namespace

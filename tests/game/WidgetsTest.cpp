@@ -1,0 +1,175 @@
+#include "engine/render/Sprites.h"
+#include "engine/ui/ContentFitter.h"
+#include "engine/ui/Slider.h"
+#include "game/Scripts/UI/GameUI/BoxUI.h"
+#include "game/Scripts/UI/UIElements/UIItemView.h"
+#include "game/Scripts/UI/UIElements/UIResourceView.h"
+#include "game/Scripts/UI/UIElements/UIRewardItemView.h"
+#include "game/Scripts/UI/UIElements/UITickingTimer.h"
+#include "game/Scripts/UI/UIPanels/UIRewardPanel.h"
+#include "tests/game/GameTest.h"
+
+using namespace Engine;
+using namespace Quelbor;
+using namespace Testing;
+using Tavrik::Item;
+using testing::ElementsAre;
+
+namespace {
+
+class TickingTimer : public testing::Test {
+protected:
+    void SetUp() override {
+        timer.e_onTimerElapsed.Subscribe(timer, [this] { ++elapsed; });
+    }
+
+    std::string ShownAfter(double a_seconds) {
+        engine.Advance(a_seconds);
+        return timer.Object().Get<Label>()->Text();
+    }
+
+    TestEngine engine;
+    UITickingTimer& timer =
+        *engine.Build(R"({"Label": {}, "UITickingTimer": {"m_timerText": "."}})").Get<UITickingTimer>();
+    int elapsed = 0;
+};
+
+TEST_F(TickingTimer, EndsAfterItsLastSecondWithoutShowingZero) {
+    timer.ShowTimeAtStart(3, true);
+    EXPECT_EQ(ShownAfter(0.9), "00:03");
+    EXPECT_EQ(ShownAfter(1), "00:02");
+    EXPECT_EQ(ShownAfter(1), "00:01");
+    EXPECT_EQ(elapsed, 0);
+    EXPECT_EQ(ShownAfter(0.2), "00:01");
+    engine.Advance(2);
+    EXPECT_EQ(elapsed, 1);
+}
+
+TEST_F(TickingTimer, GivesUpTheRunningSecondOnAResumeAndMayEndInsideIt) {
+    timer.ShowTimeAtStart(2, true);
+    engine.Advance(0.5);
+    timer.Pause(true);
+    EXPECT_EQ(ShownAfter(5), "00:02");
+    timer.Pause(false);
+    EXPECT_EQ(ShownAfter(0), "00:01");
+    timer.Pause(false);
+    EXPECT_EQ(elapsed, 1);
+}
+
+TEST_F(TickingTimer, CanBeGivenTimeByTheListenerOfItsEndAndStillBePaused) {
+    timer.e_onTimerElapsed.Subscribe(timer, [this] { timer.AddMoreTime(10, true); });
+    timer.ShowTimeAtStart(0, true);
+    timer.Pause(true);
+    EXPECT_EQ(ShownAfter(3), "00:10");
+}
+
+TEST_F(TickingTimer, KeepsItsCadenceWhenTimeIsAddedOrCountedUp) {
+    timer.ShowTimeAtStart(10, true);
+    engine.Advance(0.5);
+    timer.AddMoreTime(120, false);
+    EXPECT_EQ(ShownAfter(0), "02:09");
+    EXPECT_EQ(ShownAfter(1.6), "02:08");
+
+    timer.StartRoutine(timer.AddingCoroutine(60, 0.5f));
+    EXPECT_THAT(ShownAfter(0.25), testing::StartsWith("02:3"));
+    EXPECT_EQ(ShownAfter(0.4), "03:07");
+}
+
+TEST(ItemView, ShowsInfiniteLivesAsADurationAndOtherAmountsShortened) {
+    TestEngine engine;
+    SceneObject& object = engine.Build(R"({"Label": {}, "UIItemView": {"m_resAmount": "."}})");
+    const std::pair<Item, std::string> cases[]{
+        {Boost("INF_LIFE", 7200), "2h"}, {Boost("INF_LIFE", 3599), "59 min"}, {Resource("SOFT", 2500), "x2.5K"}};
+    for (const auto& [item, text] : cases) {
+        object.Get<UIItemView>()->Init(&item, true);
+        EXPECT_EQ(object.Get<Label>()->Text(), text);
+    }
+    object.Get<UIItemView>()->Init(nullptr, true);
+    EXPECT_THAT(engine.Errors(), ElementsAre("WRONG!"));
+}
+
+TEST(BoxCounter, DividesItsBarByTheBallsThatItStartsWith) {
+    TestEngine engine;
+    SceneObject& object = engine.Build(R"({"Label": {}, "Slider": {"fill": "Fill"},
+        "BoxUI": {"m_leftAmountText": ".", "m_leftAmountSlider": ".", "m_divider": "Divider"},
+        "children": [{"name": "Fill"}, {"name": "Marks", "children": [{"name": "Divider", "active": false}]}]})");
+    object.Get<BoxUI>()->BeginPlay(4);
+    object.Get<BoxUI>()->OnMoveForward();
+
+    std::vector<float> marks;
+    for (const auto& mark : object.Find("Marks")->Children()) {
+        if (mark->IsActive()) marks.push_back(mark->LocalPosition().x);
+    }
+    EXPECT_THAT(marks, ElementsAre(-59, 0, 59));
+    EXPECT_EQ(object.Get<Label>()->Text(), "3");
+    EXPECT_EQ(object.Get<Slider>()->Value(), 0.75f);
+}
+
+using Widgets = GameTest;
+
+TEST_F(Widgets, ACounterFollowsItsOwnResource) {
+    Boot();
+    SceneObject& counter =
+        game->Build(R"({"extends": "Widgets/ResourceCounter", "UIResourceView": {"resourceUID": "XP"}})");
+    UIResourceView& view = *counter.Get<UIResourceView>();
+    view.BeginPlay();
+    EXPECT_EQ(view.ResText()->Text(), "0");
+    Player().AddItem({Resource("XP", 1250), Resource("SOFT", 7)});
+    EXPECT_EQ(view.ResText()->Text(), "1.2K");
+}
+
+TEST_F(Widgets, AToastShowsTheLocalisedTextAndItsExtra) {
+    Boot();
+    Ui().ShowPopupMessage("SID_LEVEL", "5");
+    game->Advance(1);
+    EXPECT_EQ(GameDriver::TextOf("Toast"), "Level 5");
+    game->Advance(1);
+    EXPECT_EQ(GameDriver::Find("Toast"), nullptr);
+}
+
+TEST_F(Widgets, TheRewardWindowShowsItsItemsAndClosesWhileTheGameIsPaused) {
+    Boot();
+    Time::SetScale(0);
+    Ui().OpenRewardPanel({Resource("SOFT", 1999), Resource("SOFT", 10000), Resource("SOFT", 10001), Boost("Wand", 2),
+                          Item{"Hat", "BR", 1}});
+    game->Advance(0.9);
+    EXPECT_EQ(GameDriver::Find("UIRewardPanel/CloseButton"), nullptr);
+    game->Advance(1);
+
+    const std::array icons{"ShopAtlas[T_Shop_SOFT_3]", "ShopAtlas[T_Shop_SOFT_4]", "ShopAtlas[T_Shop_SOFT_5]",
+                           "UI/BoostIcons[T_Boost_Wand]", "Hats_0[BR_LVL1]"};
+    const std::vector<UIRewardItemView*> views = Scenes::FindAll<UIRewardItemView>();
+    ASSERT_EQ(views.size(), icons.size());
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        std::vector<Image*> images;
+        views[i]->Object().CollectInChildren(images);
+        EXPECT_EQ(images.back()->GetSprite(), Sprites::Find(icons[i])) << icons[i];
+        EXPECT_EQ(views[i]->Object().LocalScale(), Vec3{1});
+    }
+    EXPECT_GT(views.back()->Object().WorldRect().min.y,
+              GameDriver::Find("UIRewardPanel/CloseButton")->WorldRect().max.y);
+    EXPECT_EQ(GameDriver::Amount("Boost", "Wand"), 0);
+
+    EXPECT_TRUE(game->Tap("UIRewardPanel/CloseButton"));
+    EXPECT_TRUE(game->AdvanceUntil([] { return !Scenes::Find<UIRewardPanel>(EInclude::Inactive); }));
+}
+
+TEST_F(Widgets, AWindowIsClosedByItsTypeAndOneThatIsMissingOrBrokenIsReported) {
+    Boot();
+    Ui().ClosePanel<UIRewardPanel>();
+    EXPECT_THAT(game->Warnings(), testing::Contains("Can not close panel type of Quelbor::UIRewardPanel"));
+
+    Ui().OpenRewardPanel({Boost("Wand", 1)});
+    const UIRewardPanel* panel = game->WaitForPanel<UIRewardPanel>();
+    ASSERT_NE(panel, nullptr);
+    Ui().ClosePanel<UIRewardPanel>();
+    EXPECT_TRUE(panel->IsClosing());
+
+    game->WriteAsset("Templates/UIPanels/PopupPanel.json", "{}");
+    Ui().OpenPanel<Tavrik::PopupPanel>();
+    game->Advance(1);
+    EXPECT_THAT(TakeErrors(), ElementsAre("UIPanels/PopupPanel.prefab has no window component"));
+    EXPECT_EQ(GameDriver::Find("Panels")->ChildCount(), 0);
+}
+
+}  // namespace
