@@ -1,6 +1,7 @@
 # The asset folder beside the programs: links to the hand-written data, and what is baked from art and recipes.
 set(QUELBOR_ASSET_SOURCES ${PROJECT_SOURCE_DIR}/game/Assets)
 set(QUELBOR_ASSETS ${PROJECT_BINARY_DIR}/assets)
+set(QUELBOR_INSTALLED_ASSETS share/quelbor)
 set(QUELBOR_DATA Project.json Animations Configs Resources Scenes Templates)
 
 file(MAKE_DIRECTORY ${QUELBOR_ASSETS})
@@ -9,11 +10,5 @@ foreach(entry IN LISTS QUELBOR_DATA)
 endforeach()
 
 add_custom_target(assets ALL)
-if(EXISTS ${PROJECT_SOURCE_DIR}/tools/bake/CMakeLists.txt)
-    add_subdirectory(${PROJECT_SOURCE_DIR}/tools/bake bake)
-endif()
-foreach(baked baked_sprites baked_sounds baked_fonts)
-    if(TARGET ${baked})
-        add_dependencies(assets ${baked})
-    endif()
-endforeach()
+add_subdirectory(${PROJECT_SOURCE_DIR}/tools/bake bake)
+add_dependencies(assets baked_sprites baked_sounds)

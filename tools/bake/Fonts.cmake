@@ -1,7 +1,6 @@
 # Links the system's font files into the asset folder, where engine/text/Fonts.cpp looks for them.
 set(QUELBOR_FONT_FOLDERS /usr/share/fonts /usr/local/share/fonts CACHE STRING "Where to look for the game's fonts")
 
-add_custom_target(baked_fonts)
 file(MAKE_DIRECTORY ${QUELBOR_ASSETS}/Fonts)
 
 function(quelbor_font name package)
@@ -14,6 +13,8 @@ function(quelbor_font name package)
     endif()
     list(GET found 0 file)
     file(CREATE_LINK ${file} ${QUELBOR_ASSETS}/Fonts/${name} SYMBOLIC)
+    file(REAL_PATH ${file} real_file)
+    install(FILES ${real_file} DESTINATION ${QUELBOR_INSTALLED_ASSETS}/Fonts RENAME ${name})
 endfunction()
 
 quelbor_font(Mplus1-ExtraBold.otf fonts-mplus)
