@@ -1,0 +1,128 @@
+#include "game/Scripts/UI/LobbyUI/UIPlayerView.h"
+
+#include <algorithm>
+
+#include "engine/ui/CanvasGroup.h"
+#include "game/Scripts/General/QuelborConfigs.h"
+#include "game/Scripts/General/QuelborStatics.h"
+#include "game/Scripts/General/TheGameMode.h"
+#include "game/Scripts/UI/LobbyUI/LeaderboardRules.h"
+
+using namespace Engine;
+using namespace Tavrik;
+
+namespace Quelbor {
+namespace {
+
+struct Champion {
+    const char* name;
+    const char* country;
+    int points;
+};
+
+constexpr std::array kChampions{Champion{"LotusLinh", "VN", 9540}, Champion{"SteppeFox", "KZ", 9440},
+                                Champion{"Yasmine", "TN", 8325}};
+constexpr std::array kLeadingCountries{"RU", "KG", "SE", "TN", "BR"};
+constexpr float kShareWithoutFlag = 0.3f;
+constexpr int kMedalCount = 3;
+constexpr int kMostPointsShown = 9'999'999;
+
+constexpr float kSlideStartX = -500;
+constexpr float kSlideSeconds = 0.2f;
+
+constexpr Vec3 kHeldPosition{450, -397, 0};
+constexpr float kHoldSeconds = 1;
+constexpr float kClimbSeconds = 0.5f;
+
+}  // namespace
+
+ENGINE_COMPONENT(UIPlayerView);
+
+void UIPlayerView::Init(int a_place, bool a_isYou, int a_xp) {
+    const UserData& player = TheGameMode::I().GetUser().GetUserData();
+    m_playerName->SetRichText(false);
+    m_playerName->SetText(a_isYou ? player.playerName : QuelborStatics::GetRandomName());
+    ShowPoints(a_xp);
+    UpdatePlaceVisual(a_place, a_isYou);
+
+    if (a_isYou) {
+        QuelborStatics::LoadPickupIcon(m_profilePic, player.picture);
+    } else if (a_place < std::ssize(kLeadingCountries)) {
+        QuelborStatics::LoadPickupIcon(m_profilePic, kLeadingCountries[a_place]);
+    } else if (Random::Value() > kShareWithoutFlag) {
+        QuelborStatics::LoadPickupIcon(m_profilePic, QuelborConfigs::GetRandomCountry());
+    }
+}
+
+void UIPlayerView::UpdatePlaceVisual(int a_place, bool a_isYou) {
+    ShowPlace(a_place);
+    if (a_place < kMedalCount) {
+        m_background->SetSprite(m_colors[a_place]);
+    } else if (a_isYou) {
+        m_background->SetSprite(m_colors.back());
+    } else {
+        m_background->SetColor(Color{});
+    }
+}
+
+void UIPlayerView::InitTop(int a_i) {
+    const Champion champion = QuelborStatics::GetSafeOrLast(kChampions, a_i);
+    m_playerName->SetText(champion.name);
+    QuelborStatics::LoadPickupIcon(m_profilePic, champion.country);
+    ShowPoints(champion.points);
+}
+
+void UIPlayerView::SlideIn(float a_delay) {
+    Tween::Kill(*innerPart);
+    innerPart->SetActive(false);
+    innerPart->SetAnchoredPosition({kSlideStartX, 0});
+    Tween::MoveAnchored(*innerPart, Vec2{0}, kSlideSeconds).Delay(a_delay).OnStart([this] {
+        innerPart->SetActive(true);
+    });
+}
+
+Task<> UIPlayerView::Animate(Item a_xpItem, int a_myPlace, int a_myPoints, Ref<ScrollView> a_scrollRect) {
+    const Ref<CanvasGroup> list = a_scrollRect->Object().Get<CanvasGroup>();
+    list->SetInteractable(false);
+    const int earlierPoints = a_myPoints - a_xpItem.amount;
+    ShowPlace(LeaderboardRules::PlaceFor(earlierPoints));
+    ShowPoints(earlierPoints);
+
+    const int index = Object().SiblingIndex();
+    Object().SetParent(a_scrollRect->Content().Parent(), EKeep::LocalPose);
+    Object().SetLocalPosition(kHeldPosition);
+    a_scrollRect->SetVerticalPosition(0);
+    co_await Wait(kHoldSeconds);
+
+    // The middle of the list, unless the player is among the first ten and so has a row elsewhere.
+    const float stop = 1 - static_cast<float>(index) / LeaderboardRules::kRowCount;
+    Tween::Property(*a_scrollRect, &ScrollView::VerticalPosition, &ScrollView::SetVerticalPosition, stop, kClimbSeconds)
+        .OnComplete([=, this] {
+            Object().SetParent(&a_scrollRect->Content(), EKeep::LocalPose);
+            Object().SetSiblingIndex(index);
+            ShowPlace(a_myPlace);
+            ShowPoints(a_myPoints);
+            QuelborStatics::DoDefaultPunchScale(*innerPart);
+            list->SetInteractable(true);
+        });
+}
+
+void UIPlayerView::Describe(Fields& a_fields) {
+    a_fields.Optional("m_colors", m_colors);
+    a_fields.Optional("m_background", m_background);
+    a_fields.Required("m_profilePic", m_profilePic);
+    a_fields.Optional("innerPart", innerPart);
+    a_fields.Required("m_playerName", m_playerName);
+    a_fields.Optional("m_placeText", m_placeText);
+    a_fields.Required("m_xpText", m_xpText);
+}
+
+void UIPlayerView::ShowPlace(int a_place) {
+    m_placeText->SetText(fmt::format("{}.", a_place + 1));
+}
+
+void UIPlayerView::ShowPoints(int a_points) {
+    m_xpText->SetText(std::to_string(std::clamp(a_points, 0, kMostPointsShown)));
+}
+
+}  // namespace Quelbor

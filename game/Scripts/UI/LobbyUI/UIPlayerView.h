@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+
+#include "engine/text/Label.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
+#include "toolkit/Scripts/General/Items/Item.h"
+
+namespace Quelbor {
+
+/// One row of the leaderboard, or one step of its podium. Places count from 0 and are shown from 1.
+class UIPlayerView final : public Engine::Component {
+public:
+    void Init(int a_place, bool a_isYou, int a_xp);
+    void UpdatePlaceVisual(int a_place, bool a_isYou);
+    /// One of the podium's fixed champions.
+    void InitTop(int a_i);
+
+    /// The row keeps its room in the list while it waits unseen.
+    void SlideIn(float a_delay);
+    /// Holds the row over the list, with its standing from before the level, while the list scrolls up to its place.
+    Engine::Task<> Animate(Tavrik::Item a_xpItem, int a_myPlace, int a_myPoints,
+                           Engine::Ref<Engine::ScrollView> a_scrollRect);
+
+    void Describe(Engine::Fields& a_fields) override;
+
+private:
+    void ShowPlace(int a_place);
+    void ShowPoints(int a_points);
+
+    std::array<const Engine::Sprite*, 4> m_colors{};  ///< Backgrounds of the first three places, and the player's.
+    Engine::Ref<Engine::Image> m_background;
+    Engine::Ref<Engine::Image> m_profilePic;
+    Engine::Ref<Engine::SceneObject> innerPart;
+    Engine::Ref<Engine::Label> m_playerName;
+    Engine::Ref<Engine::Label> m_placeText;
+    Engine::Ref<Engine::Label> m_xpText;
+};
+
+}  // namespace Quelbor
