@@ -2,11 +2,15 @@
 #include "engine/ui/Slider.h"
 #include "game/Scripts/Gameplay/MergeGameMode.h"
 #include "game/Scripts/Gameplay/Pickup.h"
+#include "game/Scripts/Gameplay/Shelves/Shelf.h"
 #include "game/Scripts/UI/GameUI/GameUI.h"
+#include "game/Scripts/UI/GameUI/UIAdChainButton.h"
 #include "game/Scripts/UI/GameUI/UIComboTimer.h"
+#include "services/ads/house/HouseAdvert.h"
 #include "tests/game/GameTest.h"
 #include "toolkit/Scripts/UI/UIResVFX/UIResVFXAsync.h"
 #include "toolkit/Scripts/UI/UIResVFX/UIResVFXBunchAsync.h"
+#include "toolkit/Scripts/Utils/Saving/Persistence.h"
 
 using namespace Engine;
 using namespace Quelbor;
@@ -73,6 +77,42 @@ TEST_F(LevelDisplay, CountsTheStockOfABoostAsItIsGainedAndUsed) {
     EXPECT_EQ(GameDriver::TextOf("FreezeButton"), "0");
     game->Tap("FreezeButton");
     EXPECT_EQ(GameDriver::Amount("Boost", "Freeze"), 0);
+}
+
+TEST_F(LevelDisplay, LendsEveryUnlockedBoostToALevelOpenedWithoutTheBoot) {
+    TestEngine engine;
+    UserData record;
+    record.level = kOrdinaryLevel;
+    Tavrik::Persistence::SaveEncrypted("UserData", record);
+    Scenes::Load(QuelborStatics::kLevelScene);
+    ASSERT_TRUE(engine.AdvanceUntil(&GameDriver::IsReady));
+    EXPECT_EQ(GameDriver::TextOf("WandButton"), "10");
+    EXPECT_EQ(GameDriver::Amount("Boost", "Wand"), 0);
+}
+
+TEST_F(LevelDisplay, TakesAChainOffOnlyForAnAdvertWatchedToItsEnd) {
+    Boot();
+    const LevelsConfig& levels = QuelborConfigs::GetLevelsConfig();
+    const auto chains = std::ranges::find(levels.otherPrefabs, "Levels/Chains", &Template::Address);
+    Record().level = static_cast<int>(std::ssize(levels.tutorialPrefabs) + (chains - levels.otherPrefabs.begin()));
+    ASSERT_TRUE(game->EnterLevel());
+    game->Advance(2);
+    const Ref<UIAdChainButton> button = Scenes::Find<UIAdChainButton>();
+    ASSERT_TRUE(button);
+    const Shelf& shelf = *button->Object().GetInParents<Shelf>();
+    const auto advertIsOver = [] { return !Scenes::Find<Orvane::HouseAdvert>(); };
+
+    game->Tap(*button);
+    game->TapWhenReady("AdClose");
+    game->AdvanceUntil(advertIsOver);
+    game->Advance(2);
+    EXPECT_TRUE(shelf.IsLocked());
+
+    game->Tap(*button);
+    game->Advance(1);
+    game->AdvanceUntil(advertIsOver);
+    game->Advance(1);
+    EXPECT_FALSE(shelf.IsLocked());
 }
 
 TEST_F(LevelDisplay, HintsAtTheFirstBoostInStock) {

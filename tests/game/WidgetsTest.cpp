@@ -118,6 +118,27 @@ TEST_F(Widgets, ACounterFollowsItsOwnResource) {
     EXPECT_EQ(view.ResText()->Text(), "1.2K");
 }
 
+TEST_F(Widgets, ACounterWithABarLetsOnlyTheBarFollow) {
+    Boot({.level = kOrdinaryLevel, .items = {Item{"Resource", "XP", 2, 8}}});
+    SceneObject& counter = game->Build(R"({"Image": {}, "Label": {},
+        "UIResourceView": {"resourceUID": "XP", "m_sliderImage": ".", "m_resourceText": "."}})");
+    counter.Get<UIResourceView>()->BeginPlay();
+    EXPECT_EQ(counter.Get<Image>()->FillAmount(), 0.25f);
+    Player().AddItem(Resource("XP", 4));
+    game->Advance(0.3);
+    EXPECT_EQ(counter.Get<Image>()->FillAmount(), 0.75f);
+    EXPECT_EQ(counter.Get<Label>()->Text(), "2");
+}
+
+TEST_F(Widgets, ARewardFlightWithoutItsBunchIsReportedAndRemoved) {
+    Boot();
+    game->WriteAsset("Templates/UIResVFXBunch.json", "{}");
+    Ui().StartTask(Ui().GetSceneUI().SceneUI::AnimateLevelProgressReward(Resource("SOFT", 5), Ui().Object()));
+    game->Advance(0.2);
+    EXPECT_THAT(TakeErrors(), ElementsAre("Something went wrong here! Please fix it!"));
+    EXPECT_EQ(GameDriver::Find("UIResVFXBunch"), nullptr);
+}
+
 TEST_F(Widgets, AToastShowsTheLocalisedTextAndItsExtra) {
     Boot();
     Ui().ShowPopupMessage("SID_LEVEL", "5");

@@ -50,6 +50,7 @@ void UIBoostView::Describe(Fields& a_fields) {
     a_fields.Required("m_unlocksAtText", m_unlocksAtText);
     a_fields.Required("m_animator", m_animator);
     a_fields.Required("m_lockSprite", m_lockSprite);
+    a_fields.Required("m_buyMark", m_buyMark);
 }
 
 void UIBoostView::OnButtonClick() {
@@ -81,6 +82,7 @@ void UIBoostView::ShowLock(int a_unlocksAt) {
 
 void UIBoostView::ShowCount() {
     m_label->SetText(m_boostItem ? std::to_string(m_boostItem->amount) : "+");
+    m_buyMark->SetActive(!HasStock());
 }
 
 }  // namespace Quelbor

@@ -40,7 +40,8 @@ private:
     Engine::Ref<Engine::Label> m_unlocksAtText;
     Engine::Ref<Engine::Animator> m_animator;
     Engine::Ref<Engine::SceneObject> m_lockSprite;
-    std::shared_ptr<Tavrik::Item> m_boostItem;  ///< The inventory's own item.
+    Engine::Ref<Engine::SceneObject> m_buyMark;  ///< Shown while a tap would open the shop.
+    std::shared_ptr<Tavrik::Item> m_boostItem;   ///< The inventory's own item.
     std::optional<Tavrik::Item> m_boostData;
 };
 
