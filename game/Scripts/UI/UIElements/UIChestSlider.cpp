@@ -1,0 +1,60 @@
+#include "game/Scripts/UI/UIElements/UIChestSlider.h"
+
+#include "engine/tween/Tween.h"
+#include "game/Scripts/General/Constants.h"
+#include "game/Scripts/General/TheGameMode.h"
+
+using namespace Engine;
+using namespace Tavrik;
+using namespace Quelbor::Constants::Inventory;
+
+namespace Quelbor {
+namespace {
+
+constexpr float kFillDelay = 0.25f;
+constexpr float kFillSeconds = 0.5f;
+constexpr Vec3 kOpeningScale{2};
+constexpr float kGrowSeconds = 0.25f;
+constexpr float kOpeningSeconds = 1;
+
+}  // namespace
+
+ENGINE_COMPONENT(UIChestSlider);
+
+void UIChestSlider::BeginPlay() {
+    m_chestProgress = TheGameMode::I().GetUser().GetItem(TYPE_RESOURCE, CHEST_PROGRESS);
+    if (!m_chestProgress) return;
+
+    Tween::Kill(*m_slider);
+    m_slider->SetValue(Share(m_chestProgress->amount - 1));
+    Tween::Property(*m_slider, &Slider::Value, &Slider::SetValue, Share(m_chestProgress->amount), kFillSeconds)
+        .Delay(kFillDelay)
+        .OnComplete([this] {
+            if (IsDue()) StartTask(ChestRoutine());
+        });
+}
+
+void UIChestSlider::OpenChestIfDue() {
+    if (!IsDue()) return;
+    Item remainder = *m_chestProgress;
+    remainder.amount %= m_max;
+    TheGameMode::I().GetUser().SetItem(remainder);
+    TheGameMode::I().OpenChest();
+}
+
+void UIChestSlider::Describe(Fields& a_fields) {
+    a_fields.Required("m_slider", m_slider);
+    a_fields.Required("m_animator", m_animator);
+    a_fields.Required("m_chest", m_chest);
+    a_fields.Optional("m_max", m_max);
+}
+
+Task<> UIChestSlider::ChestRoutine() {
+    Tween::Scale(*m_chest, kOpeningScale, kGrowSeconds);
+    co_await Wait(kGrowSeconds);
+    m_animator->SetEnabled(true);
+    co_await Wait(kOpeningSeconds);
+    OpenChestIfDue();
+}
+
+}  // namespace Quelbor

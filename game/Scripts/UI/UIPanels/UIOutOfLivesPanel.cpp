@@ -1,0 +1,78 @@
+#include "game/Scripts/UI/UIPanels/UIOutOfLivesPanel.h"
+
+#include <algorithm>
+
+#include "engine/ui/Button.h"
+#include "game/Scripts/General/Constants.h"
+#include "game/Scripts/General/QuelborConfigs.h"
+#include "game/Scripts/General/QuelborStatics.h"
+#include "game/Scripts/General/TheGameMode.h"
+#include "game/Scripts/UI/UIElements/UITickingTimer.h"
+
+using namespace Engine;
+using namespace Tavrik;
+using namespace Quelbor::Constants::Inventory;
+
+namespace Quelbor {
+namespace {
+
+Item RefillItem() {
+    constexpr int kLivesPerRefill = 5;
+    return {TYPE_RESOURCE, UID_LIFE, kLivesPerRefill};
+}
+
+}  // namespace
+
+ENGINE_COMPONENT(UIOutOfLivesPanel);
+
+void UIOutOfLivesPanel::Show() {
+    m_price = QuelborConfigs::GetFullLivesPrice();
+    QuelborStatics::ItemToString(*m_priceTag, m_price);
+    ShowLives();
+    TheGameMode::I().GetUser().e_onItemChange.Subscribe(*this, &UIOutOfLivesPanel::OnItemChange);
+    QuelborStatics::ItemToString(*m_addLivesForAdText, RefillItem());
+    m_addLivesForAdText->SetText("+ " + m_addLivesForAdText->Text());
+    OfferPanel::Show();
+}
+
+void UIOutOfLivesPanel::Describe(Fields& a_fields) {
+    OfferPanel::Describe(a_fields);
+    a_fields.Optional("m_timer", m_timer);
+    a_fields.Required("m_livesNowText", m_livesNowText);
+    a_fields.Required("m_addLivesForAdText", m_addLivesForAdText);
+    a_fields.Required("m_buyLivesButton", m_buyLivesButton);
+    a_fields.Required("m_adsButton", m_adsButton);
+    a_fields.Required("m_priceTag", m_priceTag);
+}
+
+void UIOutOfLivesPanel::OnCreate() {
+    m_buyLivesButton->e_onClick.Subscribe(*this, &UIOutOfLivesPanel::OnBuyClick);
+    m_adsButton->e_onClick.Subscribe(*this, &UIOutOfLivesPanel::OnAdsClick);
+}
+
+void UIOutOfLivesPanel::ShowLives() {
+    const TheGameMode& mode = TheGameMode::I();
+    m_livesNowText->SetText(std::to_string(mode.GetUser().ResourceAmount(UID_LIFE)));
+    if (m_timer) m_timer->ShowTimeAtStart(std::max(mode.GetHealthManager().TimeUntilHealthRestore(), 0.0), true);
+}
+
+void UIOutOfLivesPanel::OnItemChange(const Item& a_current, int /*a_delta*/, bool /*a_isNewItem*/) {
+    if (a_current.id == UID_LIFE) ShowLives();
+}
+
+void UIOutOfLivesPanel::OnBuyClick() {
+    if (TheGameMode::I().GetUser().Pay(m_price)) Refill();
+}
+
+void UIOutOfLivesPanel::OnAdsClick() {
+    ShowRewarded(Constants::Placements::ADD_LIVES, [this](bool a_success) {
+        if (a_success) Refill();
+    });
+}
+
+void UIOutOfLivesPanel::Refill() {
+    TheGameMode::I().GetUser().AddItem(RefillItem());
+    Close();
+}
+
+}  // namespace Quelbor

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/text/Label.h"
+#include "game/Scripts/UI/UIPanels/OfferPanel.h"
+#include "toolkit/Scripts/General/Items/Item.h"
+
+namespace Quelbor {
+
+class UIDifficultyPart;
+class UIMiniBoostButton;
+class UIWinSteakPart;
+
+/// Stands before a level: shows its number, its difficulty and the win streak, and lets the player pick start boosts.
+class UIStartGamePanel final : public OfferPanel {
+public:
+    void Show() override;
+    void Close() override;
+    void SetLevel();
+    /// The toggle of that boost, or none, and its x in the window.
+    UIMiniBoostButton* GetMiniBoostButton(const Tavrik::Item& a_item, int& o_x) const;
+
+    void Describe(Engine::Fields& a_fields) override;
+
+private:
+    void OnCreate() override;
+
+    void ShowWinStreak(bool a_animate);
+    void OnPlayClick();
+    void OnAdsClick();
+    void OnFinishAds(bool a_success);
+    void StartLevel();
+    void User_onItemChange(const Tavrik::Item& a_current, int a_delta, bool a_isNewItem);
+    void StopFollowingStock();
+
+    Engine::Ref<Engine::Button> m_playButton;
+    Engine::Ref<Engine::Button> m_adButton;
+    std::vector<Engine::Ref<UIMiniBoostButton>> m_boostMiniButton;  ///< From left to right.
+    Engine::Ref<Engine::Label> m_levelText;
+    Engine::Ref<UIWinSteakPart> m_winSteakPart;
+    Engine::Ref<Engine::SceneObject> m_loseLifePart;
+    Engine::Ref<Engine::SceneObject> m_winStreakClosedPart;  ///< Its first label names the level that opens the streak.
+    Engine::Ref<UIDifficultyPart> m_difficultyPart;
+};
+
+}  // namespace Quelbor
