@@ -16,6 +16,8 @@
 #include "game/Scripts/UI/GameUI/GameUI.h"
 #include "game/Scripts/UI/UI.h"
 #include "game/Scripts/UI/UIElements/UITickingTimer.h"
+#include "game/Scripts/UI/UIPanels/UIGameOverPanel.h"
+#include "game/Scripts/UI/UIPanels/UILevelFinishPanel.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "toolkit/Scripts/General/Audio/Audio.h"
 #include "toolkit/Scripts/Utils/RateUsController.h"
@@ -169,6 +171,7 @@ Task<> MergeGameMode::LevelWonRoutine() {
     GetUser().OnGameWin(XPItem());
 
     co_await Wait(kWinPanelDelay);
+    GetUI().OpenPanel<UILevelFinishPanel>();
     Tavrik::Audio::PlaySound(Constants::Sounds::SHOW_WIN);
     if (GameInstance::Exist() && m_rateUsController && Level() >= QuelborConfigs::InterStartsAfterLvl()) {
         m_rateUsController->ShowRateUs(0, false, 0);
@@ -183,7 +186,7 @@ void MergeGameMode::OnGameTimerElapsed() {
 }
 
 Task<> MergeGameMode::OnGameTimeFinished() {
-    co_await NextFrame();
+    if (auto* panel = co_await GetUI().ShowPanel<UIGameOverPanel>(false)) panel->Show(EGameOverReason::TIMES_UP);
     AnalyticsManager::CustomEvent("level_end", {{"result", "lose"}, {"reason", "time_out"}, {"level", Level()}}, true);
 }
 

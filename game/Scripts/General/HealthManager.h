@@ -23,6 +23,8 @@ public:
     void Save();
 
     bool FullHealth() const { return UserLives() >= m_maxHealth; }
+    /// A life is left, or infinite lives are running.
+    bool CanPlay() const { return UserLives() > 0 || m_infinitesTimer->IsTimerActive(); }
     /// Seconds until the next life; 0 or -1 while none is missing.
     double TimeUntilHealthRestore() const { return m_timeUntilHealthRestore; }
     InfinitesTimer& GetInfinitesTimer() const { return *m_infinitesTimer; }
