@@ -59,6 +59,7 @@ SceneObject& TestEngine::Build(std::string_view a_json, SceneObject* a_parent) {
 void TestEngine::Step(double a_seconds) {
     m_platform.PassTime(a_seconds);
     m_application->Step(a_seconds);
+    e_onFrameEnded.Raise();
 }
 
 void TestEngine::Advance(double a_seconds) {

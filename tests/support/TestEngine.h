@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Application.h"
+#include "engine/core/Event.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/scene/Scenes.h"
 #include "tests/support/TemporaryFolder.h"
@@ -62,6 +63,9 @@ public:
     std::vector<std::string>& Infos() { return m_infos; }
 
     Engine::Application& App() { return *m_application; }
+
+    /// After every step, across restarts.
+    Engine::Event<> e_onFrameEnded;
 
 private:
     void Touch(Engine::ETouchPhase a_phase, Engine::Vec2 a_point);

@@ -81,7 +81,10 @@ bool LevelGenerator::BuildTemplate() {
 LevelData LevelGenerator::CreateLines() {
     if (m_levelObject->IsPredefined()) {
         LevelData level;
-        for (const LineData& line : m_levelObject->predefinedLines) level.shelves.emplace_back().lines.push_back(line);
+        level.shelves.resize(m_shelves.size());
+        for (std::size_t i = 0; const LineData& line : m_levelObject->predefinedLines) {
+            level.shelves[i++ % m_shelves.size()].lines.push_back(line);
+        }
         return level;
     }
     if (!m_levelObject->isVertical) {

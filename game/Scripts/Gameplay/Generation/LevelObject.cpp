@@ -31,11 +31,11 @@ std::optional<std::string_view> LevelObject::FindFault(const std::vector<Shelf*>
 
 std::optional<std::string_view> LevelObject::FindFaultInLines(const std::vector<Shelf*>& a_shelves) const {
     if (!predefinedDifficulty) return "it has predefined lines but no predefined difficulty";
-    if (predefinedLines.size() > a_shelves.size()) return "it has more lines than shelves";
     std::map<int, int> copies;
     for (std::size_t i = 0; i < predefinedLines.size(); ++i) {
         const std::vector<int>& ids = predefinedLines[i].pickupIDs;
-        if (!a_shelves[i]->TakesLineOf(static_cast<int>(ids.size()))) return "a line is longer than its shelf";
+        const Shelf& shelf = *a_shelves[i % a_shelves.size()];
+        if (!shelf.TakesLineOf(static_cast<int>(ids.size()))) return "a line is longer than its shelf";
         for (const int id : ids) {
             if (id >= 0) ++copies[id];
         }

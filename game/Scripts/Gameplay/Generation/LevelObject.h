@@ -27,7 +27,7 @@ public:
     bool isVertical = false;
     /// The board's width in world units, for the camera; 0 for the usual one.
     float customWidth = 0;
-    /// One front line for each shelf, in place of generated lines.
+    /// In place of generated lines, and dealt like them: to each shelf in turn, and then round again.
     std::vector<LineData> predefinedLines;
     /// Used whole with predefined lines or when its `emptyChance` is not 0.
     std::optional<DifficultyData> predefinedDifficulty;

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+#include "tests/harness/MovePlanner.h"
+#include "tests/support/TestEngine.h"
+
+namespace Testing {
+
+/// Plays the level that is on the screen by touches alone, without boosts.
+class BoardPlayer {
+public:
+    enum class EOutcome {
+        Won,
+        TimedOut,
+        Stalled,  ///< Neither happened in far more time than a level has: a window is open, or the game hangs.
+    };
+
+    /// A move begins at most every `a_secondsPerMove`, and never before the board has settled.
+    explicit BoardPlayer(TestEngine& a_engine, std::uint64_t a_seed = 1, double a_secondsPerMove = 0);
+
+    EOutcome PlayLevel();
+    /// Makes a move when it is time for one and there is one; otherwise lets a moment pass. True after a move.
+    bool Act();
+    /// Presses, carries and releases, following a target that moves.
+    void Drag(const Move& a_move);
+
+    /// In this player's life.
+    int Moves() const { return m_moves; }
+
+private:
+    bool IsBoardReady() const;
+    std::optional<Move> ChooseMove();
+
+    TestEngine& m_engine;
+    std::mt19937_64 m_random;  ///< Its own, so that the player's choices leave the game's draws alone.
+    double m_secondsPerMove;
+    double m_sinceLastMove = 0;
+    int m_moves = 0;
+};
+
+}  // namespace Testing
