@@ -1,0 +1,225 @@
+#include <fstream>
+
+#include "engine/platform/Device.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/Scripts/Gameplay/DragControl.h"
+#include "game/Scripts/General/QuelborStatics.h"
+#include "game/Scripts/General/User.h"
+#include "game/Scripts/UI/GameUI/GameUI.h"
+#include "game/Scripts/UI/UI.h"
+#include "game/Scripts/UI/UIElements/UITickingTimer.h"
+#include "tests/game/BoardFixture.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using namespace Quelbor;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class LevelPlay : public BoardFixture {
+protected:
+    /// `Play(1, 0, 0, 2)` merges, and `Play(2, 0, 1, 0)` after it wins.
+    void StartSmall(GameOptions a_options = {}) {
+        Start({{{{0, 0, _}}}, {{{0, 1, 1}}}, {{{1}}}}, std::move(a_options));
+    }
+    void MakeFirstDrop() { Play(2, 0, 2, 0); }
+    static UITickingTimer& Timer() { return Mode().GetGameUI().GameTimer(); }
+
+    static std::vector<std::string> LevelEvents() {
+        std::vector<std::string> events;
+        std::ifstream file{Device::SaveFolder() / "analytics" / "product.jsonl"};
+        for (std::string line; std::getline(file, line);) {
+            if (line.find("\"level_") != std::string::npos) events.push_back(line);
+        }
+        return events;
+    }
+};
+
+TEST_F(LevelPlay, TheLastMergeWinsOnceAndStopsTheTimerForGood) {
+    StartSmall();
+    Play(1, 0, 0, 2);
+    Boost("Freeze", 2);
+    Play(2, 0, 1, 0);
+    ASSERT_TRUE(Mode().IsWinState());
+    Mode().OnMerge(nullptr, 1);
+    Mode().PauseGame(true);
+    Mode().PauseGame(false);
+    Settle();
+    EXPECT_FALSE(Timer().IsTicking());
+    EXPECT_EQ(Mode().Level(), kLevel + 1);
+    EXPECT_EQ(game->Amount("Resource", "XP"), 2);
+    EXPECT_EQ(TimesPlayed("WinPanel"), 1);
+    EXPECT_THAT(LevelEvents(), ElementsAre(HasSubstr(R"("level":9)"), HasSubstr(R"("result":"won","level":10)")));
+}
+
+TEST_F(LevelPlay, TheTimerRunsOnlyWhileStartedUnpausedAndUnfrozen) {
+    StartSmall();
+    Boost("Freeze", 1);
+    Mode().PauseGame(true);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(CanTake(0, 0));
+    Mode().PauseGame(false);
+    Settle();
+    EXPECT_EQ(Timer().Seconds(), 210);
+
+    Boost("Freeze", 3);
+    MakeFirstDrop();
+    EXPECT_FALSE(Timer().IsTicking());
+    Mode().PauseGame(true);
+    EXPECT_EQ(Time::Scale(), 0);
+    Mode().PauseGame(false);
+    game->Advance(1);
+    Boost("Freeze", 3);
+    game->Advance(2);
+    EXPECT_EQ(Timer().Seconds(), 210) << "the first freeze's end thawed the second";
+    game->Advance(1);
+    EXPECT_EQ(Timer().Seconds(), 209);
+}
+
+TEST_F(LevelPlay, ATimeOutHaltsPlayUntilMoreTimeIsAdded) {
+    StartSmall();
+    Timer().ShowTimeAtStart(1, false);
+    MakeFirstDrop();
+    Mode().GetDragControl().TempDisableInput(1);
+    // The resume gives up the running second, which is the last.
+    Mode().PauseGame(true);
+    Mode().PauseGame(false);
+    ASSERT_TRUE(Mode().IsTimedOut());
+    Mode().PauseGame(false);
+    Settle();
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_FALSE(Mode().GetDragControl().IsOn());
+    EXPECT_THAT(LevelEvents(), ElementsAre(testing::_, HasSubstr(R"("result":"lose","reason":"time_out","level":9)")));
+
+    Mode().AddMoreTime();
+    EXPECT_EQ(game->TextOf("Timer"), "02:00");
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(Timer().IsTicking());
+    EXPECT_TRUE(Mode().GetDragControl().IsOn());
+}
+
+TEST_F(LevelPlay, AWinInTheFrameOfTheTimeOutCounts) {
+    Start({{{{0, 0, _}}}, {{{0}}}});
+    Play(1, 0, 1, 0);
+    Timer().ShowTimeAtStart(0, true);
+    Boost("Hammer", 1);
+    Settle();
+    EXPECT_THAT(LevelEvents(), ElementsAre(testing::_, HasSubstr("won")));
+}
+
+TEST_F(LevelPlay, ALockOutlastsAResumeAndAPauseOutlastsALock) {
+    StartSmall();
+    ASSERT_TRUE(game->Tap("FreezeButton"));
+    Mode().PauseGame(true);
+    Mode().PauseGame(false);
+    EXPECT_FALSE(CanTake(0, 0));
+    Mode().PauseGame(true);
+    game->Advance(1.5);
+    EXPECT_FALSE(CanTake(0, 0));
+    Mode().PauseGame(false);
+    EXPECT_TRUE(CanTake(0, 0));
+
+    Mode().GetDragControl().TempDisableInput(5);
+    Mode().ImplementBoost({"Boost", "XPBoost", 2}, 0);
+    game->Advance(1.9);
+    EXPECT_FALSE(CanTake(0, 0));
+    game->Advance(0.1);
+    EXPECT_TRUE(CanTake(0, 0));
+}
+
+TEST_F(LevelPlay, ATouchThatBeginsOnAWindowDoesNotReachTheBoard) {
+    StartSmall();
+    Mode().GetUI().OpenRewardPanel({{"Resource", "SOFT", 1}});
+    game->Advance(0.5);
+    EXPECT_FALSE(CanTake(0, 0));
+}
+
+TEST_F(LevelPlay, ABallGoesHomeWhenItsFingerLiftsWhileInputIsOff) {
+    StartSmall();
+    Lift(1, 0);
+    game->MoveTo(Point(0, 2));
+    Mode().GetDragControl().TempDisableInput(1);
+    game->Release(Point(0, 2));
+    Settle();
+    EXPECT_THAT(Front(1), ElementsAre(0, 1, 1));
+    EXPECT_FALSE(Board::HeldBall());
+    EXPECT_FALSE(Mode().IsPlaying());
+}
+
+TEST_F(LevelPlay, AHeldBallThatLeavesTheBoardEndsTheDrag) {
+    Start({{{{0}, {1, 1, _}, {1}}}, {{{0, 0, _}}}});
+    Lift(0, 0);
+    Boost("Hammer", 1);
+    EXPECT_FALSE(Board::HeldBall());
+    game->MoveTo(Point(1, 1));
+    game->Release(Point(1, 1));
+    EXPECT_THAT(Front(1), ElementsAre(_, _, _));
+    EXPECT_FALSE(game->Find("Shadow"));
+}
+
+TEST_F(LevelPlay, TheComboGrowsWithQuickMergesAndEndsWithItsWindow) {
+    StartSmall();
+    const auto mergeAfter = [&](double a_seconds) {
+        game->Advance(a_seconds);
+        Mode().OnMerge(nullptr, 0);
+        return Mode().XPItem().amount;
+    };
+    for (int i = 0; i < 8; ++i) mergeAfter(0);
+    EXPECT_EQ(mergeAfter(0), 21);
+    EXPECT_EQ(mergeAfter(11.9), 25);
+    EXPECT_EQ(mergeAfter(10.1), 26);
+    Boost("XPBoost", 2);
+    Boost("XPBoost", 3);
+    EXPECT_EQ(mergeAfter(0), 29);
+}
+
+TEST_F(LevelPlay, TheHintComesAfterTenIdleSecondsAndGoesWithTheNextBallTaken) {
+    StartSmall();
+    MakeFirstDrop();
+    game->Advance(9.5);
+    EXPECT_FALSE(game->Find("Hint"));
+    game->Advance(1);
+    EXPECT_TRUE(game->Find("Hint"));
+    Lift(0, 0);
+    EXPECT_FALSE(game->Find("Hint"));
+}
+
+TEST_F(LevelPlay, StartBoostsAndTheStreakBonusLandASecondApartAndAreUsedUpAtOnce) {
+    StartSmall({.editRecord = [](UserData& o_record) { o_record.winStreak = 2; }});
+    game->Player().ChosenStartBoosts = {"XPBoost", "MoreTime"};
+    QuelborStatics::LoadScene(QuelborStatics::kLevelScene);
+    ASSERT_TRUE(game->WaitUntilReady());
+    EXPECT_THAT(game->Player().ChosenStartBoosts, testing::IsEmpty());
+
+    const auto secondsLeftAt = [&](double a_levelTime) {
+        game->AdvanceUntil([=] { return Time::SinceSceneLoad() >= a_levelTime; });
+        return Timer().Seconds();
+    };
+    EXPECT_EQ(secondsLeftAt(1.9), 210);
+    EXPECT_FALSE(CanTake(0, 0));
+    EXPECT_EQ(secondsLeftAt(2.7), 270);
+    EXPECT_EQ(secondsLeftAt(3.7), 310);
+    Play(1, 0, 0, 2);
+    EXPECT_EQ(Mode().XPItem().amount, 2);
+}
+
+TEST_F(LevelPlay, TheFirstLevelIsUntimedAndIsWonByFollowingTheHand) {
+    game.emplace();
+    checker.emplace(*game);
+    ASSERT_TRUE(game->EnterLevel());
+    for (int merge = 0; merge < 2; ++merge) {
+        const SceneObject& hand = *game->Find("PointerHand")->Find("Hand");
+        ASSERT_TRUE(game->AdvanceUntil([&] { return !hand.IsActive(); }));
+        const Vec3 to = hand.Position();
+        ASSERT_TRUE(game->AdvanceUntil([&] { return hand.IsActive(); }));
+        game->Drag(hand.Position(), to);
+        game->Advance(0.2);
+        EXPECT_FALSE(Timer().IsTicking());
+    }
+    EXPECT_TRUE(Mode().IsWinState());
+}
+
+}  // namespace
+}  // namespace Testing
