@@ -22,7 +22,7 @@ void BoardFixture::Start(const std::vector<ShelfPlan>& a_shelves, GameOptions a_
             lines[depth * a_shelves.size() + i] = a_shelves[i].lines[depth];
         }
     }
-    for (const char* boost : {"Hammer", "Wand", "Shuffle", "Freeze"}) a_options.items.push_back({"Boost", boost, 5});
+    for (const char* boost : {"Hammer", "Wand", "Shuffle", "Freeze"}) a_options.items.push_back(Boost(boost, 5));
     Prepare(fmt::format(R"({{"LevelObject": {{"predefinedLines": {}, "predefinedDifficulty": {{"uids": 9,
                             "lockedShelves": 9}}}}, "children": [{}]}})",
                         lines, fmt::join(children, ", ")),
@@ -33,17 +33,18 @@ void BoardFixture::Start(const std::vector<ShelfPlan>& a_shelves, GameOptions a_
 void BoardFixture::Prepare(const std::string& a_template, GameOptions a_options) {
     a_options.level = kLevel;
     checker.reset();
-    game.emplace(a_options);
+    Launch(a_options);
     checker.emplace(*game);
     game->WriteAsset(QuelborConfigs::GetLevelsConfig().otherPrefabs.front().File(), a_template);
     ASSERT_TRUE(game->WaitUntilReady());
 }
 
 void BoardFixture::TearDown() {
-    if (!checker) return;
-    Settle();
-    EXPECT_THAT(checker->Violations(), testing::IsEmpty());
-    EXPECT_THAT(game->Errors(), testing::IsEmpty());
+    if (checker) {
+        Settle();
+        EXPECT_THAT(checker->Violations(), testing::IsEmpty());
+    }
+    GameTest::TearDown();
 }
 
 void BoardFixture::Play(int a_fromShelf, int a_fromSlot, int a_toShelf, int a_toSlot) {
@@ -63,8 +64,8 @@ bool BoardFixture::CanTake(int a_shelf, int a_slot) {
     return taken;
 }
 
-void BoardFixture::Boost(const std::string& a_id, int a_amount) {
-    Mode().boostsController->AddNewBoost(Tavrik::Item{"Boost", a_id, a_amount});
+void BoardFixture::Apply(const std::string& a_id, int a_amount) {
+    Mode().boostsController->AddNewBoost(Boost(a_id, a_amount));
 }
 
 int BoardFixture::TimesPlayed(std::string_view a_sound) {

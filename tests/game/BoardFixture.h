@@ -4,13 +4,11 @@
 #include <string>
 #include <vector>
 
-#include <gmock/gmock.h>
-
 #include "game/Scripts/Gameplay/MergeGameMode.h"
 #include "game/Scripts/Gameplay/Pickup.h"
+#include "tests/game/GameTest.h"
 #include "tests/harness/BoardChecker.h"
 #include "tests/harness/BoardPlayer.h"
-#include "tests/harness/GameDriver.h"
 
 namespace Testing {
 
@@ -22,7 +20,7 @@ struct ShelfPlan {
 
 /// Plays a board of the test's own in the real level scene. A test fails when the board breaks an invariant in any
 /// frame, or when an error is logged.
-class BoardFixture : public testing::Test {
+class BoardFixture : public GameTest {
 protected:
     /// The first level after the tutorial.
     static constexpr int kLevel = 9;
@@ -51,10 +49,9 @@ protected:
     /// Long enough for a merge, a line moving forward and a merge of that line to be over.
     void Settle() { game->Advance(2.5); }
     /// Applies a boost without the input lock of its button.
-    static void Boost(const std::string& a_id, int a_amount);
+    static void Apply(const std::string& a_id, int a_amount);
     int TimesPlayed(std::string_view a_sound);
 
-    std::optional<GameDriver> game;
     std::optional<BoardChecker> checker;
 };
 

@@ -18,26 +18,26 @@ using testing::IsEmpty;
 using Boosts = BoardFixture;
 
 TEST_F(Boosts, TheHammerPrefersFrontTriplesThenHiddenOnesThenPairs) {
-    Start({{{{0, 1, 2}, {1, 1, _}, {0, 0, 3}}}, {{{3, 3, 2}}}, {{{2, 4, _}, {5}, {4, 4, _}, {5, 5, _}}}});
-    for (const int broken : {2, 1, 3, 0}) {
+    Start({{{{0, 1, 2}, {1, 1, _}, {0, 0, 3}}}, {{{3, 3, 2}}}, {{{2, 4, _}, {5, 5, _}, {4, 4, 5}}}});
+    for (const int broken : {2, 1, 0, 3, 5}) {
         ASSERT_TRUE(game->Tap("HammerButton"));
         EXPECT_THAT(Board::AllIds(), testing::Not(testing::Contains(broken)));
         game->Advance(1.1);
     }
-    EXPECT_EQ(TimesPlayed("Bubble"), 4);
+    EXPECT_EQ(TimesPlayed("Bubble"), 5);
     EXPECT_FALSE(game->Find("VFX_Visual_Hammer/Grip"));
 }
 
 TEST_F(Boosts, ALineThatTheHammerEmptiesStrandsNothingBehindIt) {
     Start({{{{0, 0, _}}}, {{{1, 2, 0}, {2, 1, 2}}, "Box"}, {{{1}}}});
-    Boost("Hammer", 1);
+    Apply("Hammer", 1);
     EXPECT_THAT(ShelfAt(1).AllIds(), ElementsAre(1, 2, 2, 1, 2));
     EXPECT_EQ(BoardPlayer{*game}.PlayLevel(), BoardPlayer::EOutcome::Won);
 }
 
 TEST_F(Boosts, ABigHammerHitsOnceASecondAndStopsAtAnEmptyBoard) {
     Start({{{{0, 0, 1}}}, {{{0, 1, 1}}}});
-    Boost("StartHammer", 3);
+    Apply("StartHammer", 3);
     game->Advance(0.9);
     EXPECT_THAT(Board::AllIds(), ElementsAre(1, 1, 1));
     game->Advance(1.2);
@@ -51,7 +51,7 @@ TEST_F(Boosts, ABigHammerHitsOnceASecondAndStopsAtAnEmptyBoard) {
 
 TEST_F(Boosts, TheWandTurnsWholeIdsQueuedBallsIncludedAndItsTriplesMerge) {
     Start({{{{2, 9, _}, {5}, {5, 2, _}}}, {{{5, 2, _}}}, {{{9, 9, _}}}});
-    Boost("Wand", 6);
+    Apply("Wand", 6);
     EXPECT_THAT(Board::AllIds(), ElementsAre(2, 9, 2, 2, 2, 2, 2, 9, 9));
     EXPECT_THAT(Scenes::FindAll<LineRenderer>(), testing::SizeIs(4));
     Settle();
@@ -68,14 +68,14 @@ TEST_F(Boosts, TheWandTurnsWholeIdsQueuedBallsIncludedAndItsTriplesMerge) {
 
 TEST_F(Boosts, ASecondWandAndAHammerFindWhatTheFirstWandTurned) {
     Start({{{{0, 3, _}}}, {{{1, 0, 0}}}, {{{2, 3, _}, {3}, {1, 1, 2}, {2}}}});
-    Boost("Wand", 6);
+    Apply("Wand", 6);
     Settle();
     EXPECT_THAT(Front(1), ElementsAre(_, _, _));
     Play(0, 1, 1, 0);
     Play(0, 0, 1, 1);
-    Boost("Wand", 6);
+    Apply("Wand", 6);
     EXPECT_THAT(Board::AllIds(), testing::AllOf(testing::SizeIs(9), testing::Each(0)));
-    Boost("Hammer", 3);
+    Apply("Hammer", 3);
     Settle();
     EXPECT_TRUE(Mode().IsWinState());
 }
@@ -84,7 +84,7 @@ TEST_F(Boosts, AShuffleDealsAmongTheBallsAsTheyStandAtItsTurningPoint) {
     Start({{{{0, 0, _}, {1, 2, 3}, {3, 2, 1}}}, {{{0, 4, 5}, {5, 4, _}}}, {{{1, 2, 3}, {4, 5, _}}, "Box"}});
     Play(1, 0, 0, 2);
     const std::vector<int> before = Board::AllIds();
-    Boost("Shuffle", 1);
+    Apply("Shuffle", 1);
     EXPECT_FALSE(Ball(1, 1).Object().IsActive());
     game->Advance(0.75);
     EXPECT_THAT(Board::AllIds(), testing::UnorderedElementsAreArray(before));
@@ -102,9 +102,9 @@ TEST_F(Boosts, AChangedBallWearsItsNewCountrysHatIfThePlayerOwnsIt) {
         }
     };
     const std::string owned = Ball(0, 0).visualID;
-    game->Player().AddItem(Tavrik::Item{"Hat", owned, 1});
+    Player().AddItem(Tavrik::Item{"Hat", owned, 1});
     for (const char* boost : {"Shuffle", "Shuffle", "Wand"}) {
-        Boost(boost, 9);
+        Apply(boost, 9);
         Settle();
         expectHats(owned);
     }
@@ -117,8 +117,8 @@ TEST_F(Boosts, AFreezeEndsWithItsLastTickAndBadBoostsAreReported) {
     Mode().boostsController->e_onBoostAddedRemoved.Subscribe(listener, [&](const Tavrik::Item& a_boost, bool a_added) {
         heard.push_back((a_added ? "+" : "-") + a_boost.id);
     });
-    Boost("Freeze", 2);
-    Boost("Nothing", 1);
+    Apply("Freeze", 2);
+    Apply("Nothing", 1);
     Mode().boostsController->AddNewBoost(std::nullopt);
     game->Advance(0.9);
     EXPECT_THAT(heard, ElementsAre("+Freeze", "+Nothing"));
@@ -126,9 +126,8 @@ TEST_F(Boosts, AFreezeEndsWithItsLastTickAndBadBoostsAreReported) {
     EXPECT_EQ(heard.back(), "-Freeze");
     EXPECT_FALSE(Mode().boostsController->bTickCoroutineIsRunning);
 
-    Boost("Wand", 4);
-    EXPECT_THAT(std::exchange(game->Errors(), {}),
-                ElementsAre("Who did this?", "Wand Implementation is incorrect, can not change 4 items"));
+    Apply("Wand", 4);
+    EXPECT_THAT(TakeErrors(), ElementsAre("Who did this?", "Wand Implementation is incorrect, can not change 4 items"));
 }
 
 TEST_F(Boosts, AnyBoostAtAnyMomentLeavesALevelThatCanBeWon) {
@@ -143,7 +142,7 @@ TEST_F(Boosts, AnyBoostAtAnyMomentLeavesALevelThatCanBeWon) {
         std::mt19937 random{seed};
         for (int turn = 0; turn < 120; ++turn) {
             const char* boost = std::array{"Hammer", "Wand", "Shuffle"}[random() % 3];
-            if (random() % 8 == 0) Boost(boost, QuelborConfigs::GetBoostData(boost)->amount);
+            if (random() % 8 == 0) Apply(boost, QuelborConfigs::GetBoostData(boost)->amount);
             player.Act();
         }
         EXPECT_EQ(player.PlayLevel(), BoardPlayer::EOutcome::Won) << seed;

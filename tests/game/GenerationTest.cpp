@@ -110,8 +110,7 @@ TEST(Lines, ADrawPastTheEndOfAShrunkenPoolLeavesAGap) {
 using Generation = BoardFixture;
 
 TEST_F(Generation, EarlyLevelsHideNoFlagAndTakeTheCountriesInOrder) {
-    GameDriver early{{.level = 3}};
-    ASSERT_TRUE(early.EnterLevel());
+    BootIntoLevel({.level = 3});
     EXPECT_THAT(Board::Balls(), Each(Property(&Pickup::IsUnknown, false)));
     EXPECT_EQ(Board::Balls().front()->visualID, QuelborConfigs::GetAllCountriesForPack().front());
     EXPECT_EQ(Mode().levelGenerator->GetTimeForLevel(), 210);
@@ -162,7 +161,7 @@ TEST_F(Generation, AnInvalidTemplateIsNamedInOneError) {
         Prepare(text);
         ASSERT_TRUE(game->EnterLevel());
         const std::string address = QuelborConfigs::GetLevelsConfig().otherPrefabs.front().Address();
-        EXPECT_THAT(std::exchange(game->Errors(), {}), ElementsAre(HasSubstr(address))) << text;
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(address))) << text;
         EXPECT_FALSE(Mode().IsWinState());
     }
 }

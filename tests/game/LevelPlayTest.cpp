@@ -40,9 +40,10 @@ protected:
 TEST_F(LevelPlay, TheLastMergeWinsOnceAndStopsTheTimerForGood) {
     StartSmall();
     Play(1, 0, 0, 2);
-    Boost("Freeze", 2);
+    Apply("Freeze", 2);
     Play(2, 0, 1, 0);
     ASSERT_TRUE(Mode().IsWinState());
+    checker.reset();
     Mode().OnMerge(nullptr, 1);
     Mode().PauseGame(true);
     Mode().PauseGame(false);
@@ -56,7 +57,7 @@ TEST_F(LevelPlay, TheLastMergeWinsOnceAndStopsTheTimerForGood) {
 
 TEST_F(LevelPlay, TheTimerRunsOnlyWhileStartedUnpausedAndUnfrozen) {
     StartSmall();
-    Boost("Freeze", 1);
+    Apply("Freeze", 1);
     Mode().PauseGame(true);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(CanTake(0, 0));
@@ -64,14 +65,14 @@ TEST_F(LevelPlay, TheTimerRunsOnlyWhileStartedUnpausedAndUnfrozen) {
     Settle();
     EXPECT_EQ(Timer().Seconds(), 210);
 
-    Boost("Freeze", 3);
+    Apply("Freeze", 3);
     MakeFirstDrop();
     EXPECT_FALSE(Timer().IsTicking());
     Mode().PauseGame(true);
     EXPECT_EQ(Time::Scale(), 0);
     Mode().PauseGame(false);
     game->Advance(1);
-    Boost("Freeze", 3);
+    Apply("Freeze", 3);
     game->Advance(2);
     EXPECT_EQ(Timer().Seconds(), 210) << "the first freeze's end thawed the second";
     game->Advance(1);
@@ -104,7 +105,7 @@ TEST_F(LevelPlay, AWinInTheFrameOfTheTimeOutCounts) {
     Start({{{{0, 0, _}}}, {{{0}}}});
     Play(1, 0, 1, 0);
     Timer().ShowTimeAtStart(0, true);
-    Boost("Hammer", 1);
+    Apply("Hammer", 1);
     Settle();
     EXPECT_THAT(LevelEvents(), ElementsAre(testing::_, HasSubstr("won")));
 }
@@ -131,7 +132,7 @@ TEST_F(LevelPlay, ALockOutlastsAResumeAndAPauseOutlastsALock) {
 
 TEST_F(LevelPlay, ATouchThatBeginsOnAWindowDoesNotReachTheBoard) {
     StartSmall();
-    Mode().GetUI().OpenRewardPanel({{"Resource", "SOFT", 1}});
+    Ui().OpenRewardPanel({{"Resource", "SOFT", 1}});
     game->Advance(0.5);
     EXPECT_FALSE(CanTake(0, 0));
 }
@@ -151,7 +152,7 @@ TEST_F(LevelPlay, ABallGoesHomeWhenItsFingerLiftsWhileInputIsOff) {
 TEST_F(LevelPlay, AHeldBallThatLeavesTheBoardEndsTheDrag) {
     Start({{{{0}, {1, 1, _}, {1}}}, {{{0, 0, _}}}});
     Lift(0, 0);
-    Boost("Hammer", 1);
+    Apply("Hammer", 1);
     EXPECT_FALSE(Board::HeldBall());
     game->MoveTo(Point(1, 1));
     game->Release(Point(1, 1));
@@ -161,6 +162,7 @@ TEST_F(LevelPlay, AHeldBallThatLeavesTheBoardEndsTheDrag) {
 
 TEST_F(LevelPlay, TheComboGrowsWithQuickMergesAndEndsWithItsWindow) {
     StartSmall();
+    checker.reset();
     const auto mergeAfter = [&](double a_seconds) {
         game->Advance(a_seconds);
         Mode().OnMerge(nullptr, 0);
@@ -170,8 +172,8 @@ TEST_F(LevelPlay, TheComboGrowsWithQuickMergesAndEndsWithItsWindow) {
     EXPECT_EQ(mergeAfter(0), 21);
     EXPECT_EQ(mergeAfter(11.9), 25);
     EXPECT_EQ(mergeAfter(10.1), 26);
-    Boost("XPBoost", 2);
-    Boost("XPBoost", 3);
+    Apply("XPBoost", 2);
+    Apply("XPBoost", 3);
     EXPECT_EQ(mergeAfter(0), 29);
 }
 
@@ -188,10 +190,10 @@ TEST_F(LevelPlay, TheHintComesAfterTenIdleSecondsAndGoesWithTheNextBallTaken) {
 
 TEST_F(LevelPlay, StartBoostsAndTheStreakBonusLandASecondApartAndAreUsedUpAtOnce) {
     StartSmall({.editRecord = [](UserData& o_record) { o_record.winStreak = 2; }});
-    game->Player().ChosenStartBoosts = {"XPBoost", "MoreTime"};
+    Player().ChosenStartBoosts = {"XPBoost", "MoreTime"};
     QuelborStatics::LoadScene(QuelborStatics::kLevelScene);
     ASSERT_TRUE(game->WaitUntilReady());
-    EXPECT_THAT(game->Player().ChosenStartBoosts, testing::IsEmpty());
+    EXPECT_THAT(Player().ChosenStartBoosts, testing::IsEmpty());
 
     const auto secondsLeftAt = [&](double a_levelTime) {
         game->AdvanceUntil([=] { return Time::SinceSceneLoad() >= a_levelTime; });
@@ -206,7 +208,7 @@ TEST_F(LevelPlay, StartBoostsAndTheStreakBonusLandASecondApartAndAreUsedUpAtOnce
 }
 
 TEST_F(LevelPlay, TheFirstLevelIsUntimedAndIsWonByFollowingTheHand) {
-    game.emplace();
+    Launch();
     checker.emplace(*game);
     ASSERT_TRUE(game->EnterLevel());
     for (int merge = 0; merge < 2; ++merge) {

@@ -1,3 +1,5 @@
+#include <fmt/ranges.h>
+
 #include "engine/render/SpriteRenderer.h"
 #include "tests/game/BoardFixture.h"
 #include "tests/harness/SeededRun.h"
@@ -23,6 +25,40 @@ TEST(SeededRun, IsTheSameForTheSameSeedOnly) {
     const std::string summary = Play({.seed = 5, .fromLevel = 2}, 1);
     EXPECT_EQ(Play({.seed = 5, .fromLevel = 2}, 1), summary);
     EXPECT_NE(Play({.seed = 6, .fromLevel = 2}, 1), summary);
+}
+
+/// A holder with these members, and a row or a column of shelves around its origin.
+std::string Holder(std::string_view a_members, std::string_view a_kind, int a_count, Vec2 a_step) {
+    std::vector<std::string> shelves;
+    for (int i = 0; i < a_count; ++i) {
+        const Vec2 position = a_step * (static_cast<float>(2 * i + 1 - a_count) / 2);
+        shelves.push_back(
+            fmt::format(R"({{"extends": "Board/{}", "position": [{}, {}]}})", a_kind, position.x, position.y));
+    }
+    return fmt::format(R"({{{}, "children": [{}]}})", a_members, fmt::join(shelves, ", "));
+}
+
+using SeededPlayer = BoardFixture;
+
+TEST_F(SeededPlayer, ClearsMovingShelvesInTimeAtAMoveEveryTwoSeconds) {
+    const auto conveyor = [](float a_y, float a_speed) {
+        return Holder(fmt::format(R"("position": [0, {}], "MovingShelvesLine": {{"m_speed": {}}})", a_y, a_speed),
+                      "FreeShelf", 6, {2.6f, 0});
+    };
+    std::vector<std::string> stacks{R"({"extends": "Board/Floor", "position": [0, -4]})"};
+    for (int row = 0; row < 20; ++row) {
+        stacks.push_back(Holder(fmt::format(R"("position": [0, {}])", row * 1.6 - 3), "FallingShelf", 3, {2.55f, 0}));
+    }
+    const std::pair<const char*, std::vector<std::string>> boards[] = {
+        {"{}", {conveyor(2, 0.6f), conveyor(0, -0.6f), conveyor(-2, 0.6f)}},
+        {R"({"isVertical": true})", stacks},
+    };
+    for (const auto& [level, children] : boards) {
+        Prepare(fmt::format(R"({{"LevelObject": {}, "children": [{}]}})", level, fmt::join(children, ", ")));
+        ASSERT_TRUE(game->EnterLevel());
+        EXPECT_EQ(BoardPlayer(*game, 1, 2).PlayLevel(), BoardPlayer::EOutcome::Won) << level;
+        EXPECT_THAT(checker->Violations(), testing::IsEmpty()) << level;
+    }
 }
 
 using Checker = BoardFixture;

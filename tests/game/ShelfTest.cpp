@@ -90,7 +90,7 @@ TEST_F(Shelves, AChainHoldsThroughBoostsUntilTheFourthMergeAndThenItsTripleMerge
 
     // The hammer takes the chained shelf's own ball, so that its triple moves forward.
     EXPECT_EQ(game->TextOf("ChainButton/Amount"), "4");
-    Boost("Hammer", 1);
+    Apply("Hammer", 1);
     for (int shelf = 1; shelf <= 3; ++shelf) {
         Settle();
         EXPECT_EQ(game->TextOf("ChainButton/Amount"), std::to_string(4 - shelf));

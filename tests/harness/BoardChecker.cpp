@@ -41,6 +41,7 @@ void BoardChecker::Check() {
     if (!gameMode || Board::Shelves().empty()) return;
     if (m_watch.gameMode != gameMode) BeginLevel(*gameMode);
 
+    m_watch.faultsLastFrame = std::exchange(m_watch.faults, {});
     CheckCounts();
     for (const Ref<Shelf>& shelf : Board::Shelves()) CheckShelf(*shelf);
     CheckFlags();
@@ -130,11 +131,9 @@ void BoardChecker::Expect(bool a_holds, std::string_view a_otherwise) {
 }
 
 void BoardChecker::ExpectSoon(bool a_holds, const void* a_subject, std::string_view a_otherwise) {
-    if (a_holds) {
-        m_watch.wrongSince.erase({a_subject, a_otherwise});
-        return;
-    }
-    const double since = m_watch.wrongSince.try_emplace({a_subject, a_otherwise}, Time::Now()).first->second;
+    if (a_holds) return;
+    const double since = m_watch.faultsLastFrame.try_emplace({a_subject, a_otherwise}, Time::Now()).first->second;
+    m_watch.faults[{a_subject, a_otherwise}] = since;
     Expect(Time::Now() - since < kTimeToSettle, a_otherwise);
 }
 

@@ -34,13 +34,17 @@ public:
     std::uint64_t StateHash() const { return m_hash; }
 
 private:
+    /// Since when something has been wrong with a ball or a shelf.
+    using Faults = std::map<std::pair<const void*, std::string_view>, double>;
+
     /// What is remembered of the level being played.
     struct Watch {
         Engine::Ref<Quelbor::MergeGameMode> gameMode;
         int expectedBalls = 0;
         double lastMerge = 0;
         bool straysSought = false;
-        std::map<std::pair<const void*, std::string_view>, double> wrongSince;
+        Faults faults;
+        Faults faultsLastFrame;
         std::vector<std::string_view> reported;
     };
 
