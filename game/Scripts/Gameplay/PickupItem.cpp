@@ -46,7 +46,10 @@ void PickupItem::SetActive(bool a_active, bool a_unknown) {
 }
 
 void PickupItem::TryToFitSomewhere() {
-    const Collider* target = Physics::OverlapPoint(Vec2{QuelborStatics::Center(*this)}, Physics::LayerMask("Shelf"));
+    const Vec2 probe{QuelborStatics::Center(*this)};
+    // A shelf behind scenery takes no ball, which would seem to vanish.
+    const bool isCovered = Physics::OverlapPoint(probe, Physics::LayerMask("Cover"));
+    const Collider* target = isCovered ? nullptr : Physics::OverlapPoint(probe, Physics::LayerMask("Shelf"));
     Shelf* shelf = target ? target->Object().Get<Shelf>() : nullptr;
     if (!shelf || !TryToFitOn(*shelf)) ReturnFoodToWhereItWas();
 }
