@@ -1,13 +1,38 @@
 #include "tests/harness/SeededRun.h"
 
 #include "game/Scripts/Gameplay/MergeGameMode.h"
-#include "game/Scripts/General/QuelborStatics.h"
+#include "toolkit/Scripts/UI/Panels/Panel.h"
 
 namespace Testing {
 
 using namespace Engine;
 using namespace Quelbor;
 using EOutcome = BoardPlayer::EOutcome;
+
+namespace {
+
+constexpr double kSecondsPerLook = 0.5;
+constexpr int kMostLooks = 240;
+
+/// The buttons that lead to the next board without spending anything, best first.
+constexpr std::array kWaysOn{"AdClose",     "NoButton",       "ClaimButton", "OkButton",   "TryButton",
+                             "StartButton", "RefillAdButton", "PlayButton",  "CloseButton"};
+
+bool IsBoardOpen() {
+    const MergeGameMode* gameMode = MergeGameMode::Instance();
+    return gameMode && GameDriver::IsReady() && !gameMode->IsWinState() && !gameMode->IsTimedOut() &&
+           !Scenes::Find<Tavrik::Panel>();
+}
+
+const SceneObject* FindWayOn() {
+    for (const char* name : kWaysOn) {
+        const SceneObject* button = GameDriver::Find(name);
+        if (button && GameDriver::Obstacle(*button).empty()) return button;
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 SeededRun::SeededRun(const RunOptions& a_options)
     : m_seed(a_options.seed),
@@ -35,12 +60,12 @@ SeededRun::LevelResult SeededRun::PlayNextLevel() {
 }
 
 bool SeededRun::ReachBoard() {
-    if (MergeGameMode* gameMode = MergeGameMode::Instance()) {
-        m_game.Advance(2);
-        if (gameMode->IsTimedOut()) gameMode->OnLeaveGame();
-        QuelborStatics::LoadScene(QuelborStatics::kLevelScene);
+    for (int look = 0; look < kMostLooks; ++look) {
+        if (IsBoardOpen()) return true;
+        if (const SceneObject* button = FindWayOn()) m_game.Tap(*button);
+        m_game.Advance(kSecondsPerLook);
     }
-    return m_game.EnterLevel();
+    return false;
 }
 
 void SeededRun::CollectProblems() {
