@@ -1,3 +1,4 @@
+#include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/Scripts/Gameplay/Shelves/ShelfBox.h"
 #include "game/Scripts/UI/GameUI/BoxUI.h"
@@ -149,6 +150,21 @@ TEST_F(Shelves, AnEmptiedShelfOfAStackVanishesAndTheOnesAboveFall) {
     EXPECT_FALSE(ShelfAt(0).Object().IsActive());
     EXPECT_NEAR(ShelfAt(1).Object().Position().y, -1.6, 0.03);
     EXPECT_NEAR(ShelfAt(2).Object().Position().y, 0, 0.03);
+}
+
+TEST_F(Shelves, AStoneBallLosesOnePartAMergeFromTheLastToTheFirst) {
+    Start({{{{0, 0, 1}}}, {{{0, 1, 1}}}});
+    SceneObject& stone = game->Build(R"({"extends": "Board/PickupItem", "PickupItem": null,
+        "PickupStone": {"m_collider": ".", "m_animator": ".", "m_spriteRenderer": "Flag", "m_parts": ["First", "Last"]},
+        "children": [{"name": "First", "SpriteRenderer": {}, "Animator": {"controller": "StonePart"}},
+                     {"name": "Last", "SpriteRenderer": {}, "Animator": {"controller": "StonePart"}}]})");
+    const auto stateOf = [&](const char* a_part) { return stone.Find(a_part)->Get<Animator>()->StateName(); };
+    for (int use = 0; use < 2; ++use) stone.Get<Pickup>()->Init(0, false, true, ShelfAt(0));
+    Apply("Hammer", 1);
+    EXPECT_THAT((std::array{stateOf("First"), stateOf("Last")}), ElementsAre("", "Fall"));
+    Apply("Hammer", 1);
+    EXPECT_EQ(stateOf("First"), "Fall");
+    stone.Destroy();
 }
 
 TEST_F(Shelves, ConveyorsWrapAtTheirThreshold) {
