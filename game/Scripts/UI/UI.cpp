@@ -1,7 +1,9 @@
 #include "game/Scripts/UI/UI.h"
 
 #include "engine/assets/Assets.h"
+#include "game/Scripts/UI/LobbyUI/UILobby.h"
 #include "game/Scripts/UI/UIPanels/UIRewardPanel.h"
+#include "game/Scripts/UI/UIPanels/UIShopPanel.h"
 #include "toolkit/Scripts/General/Locale/Locale.h"
 #include "toolkit/Scripts/UI/UIPopUps.h"
 
@@ -42,7 +44,11 @@ void UI::ShowPopupMessage(const std::string& a_text, const std::string& a_extra)
 }
 
 void UI::ShowShopPanel() {
-    m_sceneUI->ShowShopPanel();
+    if (auto* lobby = dynamic_cast<UILobby*>(m_sceneUI.Get())) {
+        lobby->ShowPanel(UIMenu::EMenuPanelTypes::SHOP);
+    } else {
+        OpenPanel<UIShopPanel>();
+    }
 }
 
 void UI::Describe(Fields& a_fields) {

@@ -12,6 +12,9 @@
 #include "game/Scripts/General/QuelborStatics.h"
 #include "game/Scripts/UI/GameUI/UIBoostView.h"
 #include "game/Scripts/UI/GameUI/UIGameHint.h"
+#include "game/Scripts/UI/UI.h"
+#include "game/Scripts/UI/UIPanels/UIPausePanel.h"
+#include "game/Scripts/UI/UIPanels/UIProfilePanel.h"
 #include "toolkit/Scripts/UI/UIResVFX/UIResVFXBunchAsync.h"
 
 using namespace Engine;
@@ -34,6 +37,7 @@ void GameUI::BeginPlay() {
     if (Object().IsActive()) m_gameTimer->ShowTimeAtStart(mode.levelGenerator->GetTimeForLevel(), false);
     for (const Ref<UIBoostView>& view : m_boostsViews) view->BeginPlay();
     mode.boostsController->e_onBoostAddedRemoved.Subscribe(*this, &GameUI::OnBoostAddedRemoved);
+    m_profilePicButton->e_onClick.Subscribe(*this, [] { TheGameMode::I().GetUI().OpenPanel<UIProfilePanel>(); });
 }
 
 void GameUI::ShowUIResVFX(const Item& a_item, Vec3 a_spawnPos) {
@@ -94,6 +98,7 @@ void GameUI::OnDisable() {
 
 void GameUI::OnPauseClick() {
     MergeGameMode::Instance()->PauseGame(true);
+    TheGameMode::I().GetUI().OpenPanel<UIPausePanel>();
 }
 
 void GameUI::OnBoostAddedRemoved(const Item& a_boost, bool /*a_isAdded*/) {

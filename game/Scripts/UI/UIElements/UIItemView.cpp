@@ -9,15 +9,6 @@ using namespace Tavrik;
 using namespace Quelbor::Constants::Inventory;
 
 namespace Quelbor {
-namespace {
-
-std::string DurationText(int a_seconds) {
-    constexpr int kMinute = 60;
-    constexpr int kHour = 60 * kMinute;
-    return a_seconds >= kHour ? fmt::format("{}h", a_seconds / kHour) : fmt::format("{} min", a_seconds / kMinute);
-}
-
-}  // namespace
 
 ENGINE_COMPONENT(UIItemView);
 
@@ -31,6 +22,12 @@ std::string_view UIItemView::CoinsIcon(int a_amount) {
     constexpr int kLargestHeap = 10000;
     if (a_amount < kSmallestHeap) return "SOFT_3";
     return a_amount > kLargestHeap ? "SOFT_5" : "SOFT_4";
+}
+
+std::string UIItemView::DurationText(int a_seconds) {
+    constexpr int kMinute = 60;
+    constexpr int kHour = 60 * kMinute;
+    return a_seconds >= kHour ? fmt::format("{}h", a_seconds / kHour) : fmt::format("{} min", a_seconds / kMinute);
 }
 
 void UIItemView::Init(const Item* a_item, bool a_useX) {

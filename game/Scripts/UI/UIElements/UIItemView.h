@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/text/Label.h"
@@ -15,6 +16,8 @@ public:
     static bool CheckItem(const Tavrik::Item* a_item);
     /// The shop icon of a heap of that many coins.
     static std::string_view CoinsIcon(int a_amount);
+    /// "2h" or "30 min".
+    static std::string DurationText(int a_seconds);
 
     /// Infinite lives are shown as a duration.
     void Init(const Tavrik::Item* a_item, bool a_useX);

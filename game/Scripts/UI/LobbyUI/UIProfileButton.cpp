@@ -1,0 +1,27 @@
+#include "game/Scripts/UI/LobbyUI/UIProfileButton.h"
+
+#include "game/Scripts/General/GameInstance.h"
+#include "game/Scripts/General/QuelborStatics.h"
+#include "game/Scripts/General/TheGameMode.h"
+#include "game/Scripts/UI/UI.h"
+#include "game/Scripts/UI/UIPanels/UIProfilePanel.h"
+
+namespace Quelbor {
+
+ENGINE_COMPONENT(UIProfileButton);
+
+void UIProfileButton::Describe(Engine::Fields& a_fields) {
+    UIButtonClick::Describe(a_fields);
+    a_fields.Required("m_image", m_image);
+}
+
+void UIProfileButton::OnStart() {
+    if (const User* user = GameInstance::GetUser())
+        QuelborStatics::LoadPickupIcon(m_image, user->GetUserData().picture);
+}
+
+void UIProfileButton::OnButtonClick() {
+    TheGameMode::I().GetUI().OpenPanel<UIProfilePanel>();
+}
+
+}  // namespace Quelbor

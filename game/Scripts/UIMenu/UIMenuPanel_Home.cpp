@@ -1,0 +1,36 @@
+#include "game/Scripts/UIMenu/UIMenuPanel_Home.h"
+
+#include "game/Scripts/General/QuelborStatics.h"
+#include "game/Scripts/General/TheGameMode.h"
+#include "game/Scripts/UI/LobbyUI/UIPlayButton.h"
+#include "game/Scripts/UI/UI.h"
+#include "game/Scripts/UI/UIPanels/UIProfilePanel.h"
+
+using namespace Engine;
+
+namespace Quelbor {
+
+ENGINE_COMPONENT(UIMenuPanel_Home);
+
+void UIMenuPanel_Home::BeginPlay() {
+    m_playButton->BeginPlay();
+    SetCountryball(TheGameMode::I().GetUser().GetUserData().picture);
+    m_button->e_onClick.Subscribe(*this, [] { TheGameMode::I().GetUI().OpenPanel<UIProfilePanel>(); });
+}
+
+void UIMenuPanel_Home::SetCountryball(std::string_view a_countryCode) {
+    QuelborStatics::LoadPickupIcon(m_flag, a_countryCode);
+    QuelborStatics::LoadHatIcon(m_hat, a_countryCode);
+    QuelborStatics::LoadAccessoryIcon(m_accessory, a_countryCode);
+}
+
+void UIMenuPanel_Home::Describe(Fields& a_fields) {
+    UIMenuPanel::Describe(a_fields);
+    a_fields.Required("m_playButton", m_playButton);
+    a_fields.Required("m_hat", m_hat);
+    a_fields.Required("m_accessory", m_accessory);
+    a_fields.Required("m_flag", m_flag);
+    a_fields.Required("m_button", m_button);
+}
+
+}  // namespace Quelbor
