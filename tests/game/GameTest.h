@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include "game/Scripts/Gameplay/MergeGameMode.h"
+#include "game/Scripts/Gameplay/Pickup.h"
 #include "game/Scripts/General/QuelborConfigs.h"
 #include "game/Scripts/General/QuelborStatics.h"
 #include "game/Scripts/UI/UI.h"
@@ -42,6 +44,14 @@ protected:
     void BootIntoLevel(const GameOptions& a_options = {.level = kOrdinaryLevel}) {
         Launch(a_options);
         if (!game->EnterLevel()) GiveUp();
+    }
+
+    /// Drops a ball beside the board, which starts the clock and changes nothing else.
+    void StartPlaying() {
+        for (const auto* ball : Engine::Scenes::FindAll<Quelbor::Pickup>()) {
+            if (Quelbor::MergeGameMode::Instance()->IsPlaying()) return;
+            game->Drag(Quelbor::QuelborStatics::Center(*ball), GameDriver::Find("Header")->Position());
+        }
     }
 
     std::vector<std::string> TakeErrors() { return std::exchange(game->Errors(), {}); }

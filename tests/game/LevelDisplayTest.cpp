@@ -1,7 +1,6 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Slider.h"
 #include "game/Scripts/Gameplay/MergeGameMode.h"
-#include "game/Scripts/Gameplay/Pickup.h"
 #include "game/Scripts/Gameplay/Shelves/Shelf.h"
 #include "game/Scripts/UI/GameUI/GameUI.h"
 #include "game/Scripts/UI/GameUI/UIAdChainButton.h"
@@ -21,14 +20,6 @@ namespace {
 class LevelDisplay : public GameTest {
 protected:
     static GameUI& Display() { return MergeGameMode::Instance()->GetGameUI(); }
-
-    /// Drops a ball beside the board, which starts the clock and changes nothing else.
-    void StartPlaying() {
-        for (const Pickup* ball : Scenes::FindAll<Pickup>()) {
-            if (MergeGameMode::Instance()->IsPlaying()) return;
-            game->Drag(QuelborStatics::Center(*ball), GameDriver::Find("Header")->Position());
-        }
-    }
 
     bool ClockRuns() {
         const std::optional<std::string> before = GameDriver::TextOf("Timer");
