@@ -1,0 +1,112 @@
+#include <climits>
+
+#include "engine/assets/Assets.h"
+#include "game/Scripts/UI/LobbyUI/LeaderboardRules.h"
+#include "game/Scripts/UI/LobbyUI/UIPlayerView.h"
+#include "tests/game/GameTest.h"
+
+using namespace Engine;
+using namespace Quelbor;
+using namespace std::chrono;
+
+namespace Testing {
+namespace {
+
+class LeaderboardTest : public GameTest {
+protected:
+    void OpenWith(int a_xp) {
+        Boot({.level = kOrdinaryLevel, .items = {Resource("XP", a_xp)}});
+        game->Tap("LeaderboardButton");
+        game->Advance(1);
+    }
+
+    static SceneObject& Row(int a_index) { return GameDriver::Find("Rows")->Child(a_index); }
+    static std::string Text(const SceneObject& a_row, std::string_view a_part) {
+        return a_row.Find(a_part)->Get<Label>()->Text();
+    }
+};
+
+TEST_F(LeaderboardTest, TenRowsStandAroundThePlaceThatTheXPGives) {
+    struct Case {
+        int xp;
+        int firstPlace;
+        int myRow;
+        const char* myPoints;
+    };
+    for (const auto [xp, firstPlace, myRow, myPoints] :
+         {Case{0, 996, 5, "0"}, Case{37, 992, 5, "37"}, Case{9900, 6, 5, "9900"}, Case{9910, 1, 9, "9910"},
+          Case{10000, 1, 0, "10000"}, Case{10500, 1, 0, "10500"}, Case{INT_MAX, 1, 0, "9999999"}}) {
+        SCOPED_TRACE(xp);
+        OpenWith(xp);
+        ASSERT_EQ(game->Find("Rows")->ChildCount(), 10);
+        EXPECT_EQ(Text(Row(myRow), "Name"), Record().playerName);
+        EXPECT_EQ(Text(Row(myRow), "Amount"), myPoints);
+        for (int i = 0; i < 10; ++i) {
+            EXPECT_EQ(Text(Row(i), "Place"), fmt::format("{}.", firstPlace + i));
+            EXPECT_TRUE(Row(i).Child(0).IsActive());
+            const int points = std::stoi(Text(Row(i), "Amount"));
+            if (i < myRow) EXPECT_GT(points, xp);
+            if (i > myRow) EXPECT_THAT(points, testing::AllOf(testing::Ge(0), testing::Lt(std::max(xp, 1))));
+        }
+    }
+}
+
+TEST_F(LeaderboardTest, TheBoardIsMadeOnceAndItsRowsEnterOnEveryVisit) {
+    OpenWith(500);
+    EXPECT_EQ(game->TextOf("First/Amount"), "9540");
+    EXPECT_EQ(game->TextOf("WeekTimer"), "4d 11h");
+    const std::string leader = Text(Row(0), "Name");
+
+    game->Tap("HomeButton");
+    game->Advance(0.5);
+    game->Tap("LeaderboardButton");
+    game->Advance(0.3);
+    EXPECT_EQ(Row(0).Child(0).AnchoredPosition().x, 0);
+    EXPECT_FALSE(Row(9).Child(0).IsActive());
+    EXPECT_EQ(game->Find("Rows")->ChildCount(), 10);
+    EXPECT_EQ(Text(Row(0), "Name"), leader);
+}
+
+TEST(LeaderboardWeekTest, EndsWithTheNextSundayEvenOnASunday) {
+    const auto endFrom = [](int a_day) {
+        return LeaderboardRules::WeekEnd(local_days{January / a_day / 2025} + hours{9});
+    };
+    EXPECT_EQ(endFrom(13), local_days{January / 20 / 2025} - seconds{1});
+    EXPECT_EQ(endFrom(18), local_days{January / 20 / 2025} - seconds{1});
+    EXPECT_EQ(endFrom(19), local_days{January / 27 / 2025} - seconds{1});
+}
+
+TEST_F(LeaderboardTest, AfterAWinTheRowClimbsFromItsEarlierPlaceAndStaysInView) {
+    struct Case {
+        int xp;
+        int myRow;
+        const char* before;
+        const char* after;
+    };
+    for (const auto [xp, myRow, before, after] : {Case{500, 5, "961.", "951."}, Case{10050, 0, "6.", "1."}}) {
+        SCOPED_TRACE(xp);
+        BootIntoLevel({.level = kOrdinaryLevel, .items = {Resource("XP", xp)}});
+        Assets::Instantiate("Widgets/Leaderboard", game->Find("Panels"));
+        SceneObject& row = Row(myRow);
+        SceneObject& viewport = *game->Find("Viewport");
+        UIPlayerView& view = *row.Get<UIPlayerView>();
+        view.StartTask(
+            view.Animate(Resource("XP", 100), LeaderboardRules::PlaceFor(xp), xp, viewport.Get<ScrollView>()));
+
+        game->Advance(0.9);
+        EXPECT_EQ(Text(row, "Place"), before);
+        EXPECT_EQ(Text(row, "Amount"), std::to_string(xp - 100));
+        EXPECT_EQ(viewport.Get<ScrollView>()->VerticalPosition(), 0);
+        const Vec3 held = row.Position();
+
+        game->Advance(1.5);
+        EXPECT_EQ(&Row(myRow), &row);
+        EXPECT_EQ(Text(row, "Place"), after);
+        EXPECT_EQ(Text(row, "Amount"), std::to_string(xp));
+        EXPECT_TRUE(viewport.WorldRect().Contains(row.Position()));
+        if (myRow == 5) EXPECT_NEAR(glm::distance(row.Position(), held), 0, 0.01);
+    }
+}
+
+}  // namespace
+}  // namespace Testing

@@ -1,0 +1,105 @@
+#include "engine/assets/Assets.h"
+#include "game/Scripts/UI/UIPanels/UIRewardPanel.h"
+#include "game/Scripts/UI/UIPanels/UIShopPanel.h"
+#include "services/ads/house/HouseAdvert.h"
+#include "tests/game/GameTest.h"
+
+using namespace Engine;
+using namespace Quelbor;
+
+namespace Testing {
+namespace {
+
+class ShopTest : public GameTest {
+protected:
+    void OpenTab(int a_coins, int a_gems) {
+        Boot({.level = kOrdinaryLevel, .items = {Resource("SOFT", a_coins), Resource("HARD", a_gems)}});
+        game->Tap("ShopButton");
+        game->Advance(0.5);
+    }
+
+    void ScrollToTheEnd() {
+        for (int swipe = 0; swipe < 4; ++swipe) game->Drag({0, -3, 0}, {0, 3, 0});
+        game->Advance(2);
+    }
+
+    static int Owned(std::string_view a_id) { return Player().ResourceAmount(a_id); }
+};
+
+TEST_F(ShopTest, EveryProductHasOneCardInItsSection) {
+    OpenTab(0, 0);
+    Scenes::Find<UIShopPanel>()->BeginPlay();
+    int cards = 0;
+    for (const auto& section : game->Find("Sections")->Children()) cards += section->ChildCount() - 1;
+    EXPECT_EQ(cards, std::ssize(QuelborConfigs::GetShopProducts()));
+
+    EXPECT_TRUE(game->Find("GemsSection/HARD_2/ProductIcon"));
+    EXPECT_EQ(game->TextOf("CoinsSection/SOFT_3/Amount"), "1.3 K");
+    EXPECT_TRUE(game->Find("BoostsSection/Hammer/BoostIcon"));
+    EXPECT_FALSE(game->Find("Hammer/ProductIcon"));
+    EXPECT_EQ(game->TextOf("INF_LIFE/Amount"), "15 min");
+}
+
+TEST_F(ShopTest, APurchaseIsPaidGrantedAndShownOnce) {
+    OpenTab(4500, 0);
+    const Vec2 button = game->ToScreen(*game->Find("HARD_2/BuyButton"));
+    game->Tap(button);
+    game->Tap(button);
+    ASSERT_TRUE(game->WaitForPanel<UIRewardPanel>());
+    EXPECT_EQ(Owned("SOFT"), 2500);
+    EXPECT_EQ(Owned("HARD"), 20);
+    EXPECT_EQ(game->TextOf("Gems"), "20");
+}
+
+TEST_F(ShopTest, WithTooLittleMoneyThereIsOnlyAToast) {
+    OpenTab(1999, 0);
+    game->Tap("HARD_2/BuyButton");
+    game->Advance(0.5);
+    EXPECT_EQ(game->TextOf("Toasts"), "You don't have enough for that");
+    EXPECT_EQ(Owned("SOFT"), 1999);
+    EXPECT_EQ(Owned("HARD"), 0);
+    EXPECT_FALSE(Scenes::Find<UIRewardPanel>());
+}
+
+TEST_F(ShopTest, AnAdvertPaysAtItsEndAndCanBeWatchedAgain) {
+    OpenTab(0, 0);
+    for (const int gemsBefore : {0, 5}) {
+        game->Advance(3);
+        game->TapWhenReady("HARD_1/AdButton");
+        ASSERT_TRUE(game->AdvanceUntil([] { return Scenes::Find<Orvane::HouseAdvert>(); }));
+        EXPECT_EQ(Owned("HARD"), gemsBefore);
+        ASSERT_TRUE(game->WaitForPanel<UIRewardPanel>());
+        EXPECT_EQ(Owned("HARD"), gemsBefore + 5);
+        game->TapWhenReady("UIRewardPanel/CloseButton");
+    }
+}
+
+TEST_F(ShopTest, InALevelItIsAPopUpThatDoesNotPause) {
+    BootIntoLevel({.level = kOrdinaryLevel, .items = {Resource("HARD", 230)}});
+    Ui().ShowShopPanel();
+    ASSERT_TRUE(game->WaitForPanel<UIShopPanel>());
+    EXPECT_EQ(Time::Scale(), 1);
+
+    ScrollToTheEnd();
+    game->Tap("ADSFREE/BuyButton");
+    EXPECT_TRUE(Player().HasAdsFree());
+    EXPECT_EQ(game->TextOf("WalletGems"), "30");
+    game->TapWhenReady("UIRewardPanel/CloseButton");
+    game->TapWhenReady("UIShopPanel/CloseButton");
+    game->Advance(1);
+    EXPECT_EQ(game->Find("Panels")->ChildCount(), 0);
+}
+
+TEST_F(ShopTest, OpensScrolledToWhatWasAskedFor) {
+    BootIntoLevel();
+    for (const auto& [source, product] : {std::pair{"SOFT", "SOFT_2"}, {"HOT_DEALS", "ADSFREE"}, {"", "HARD_2"}}) {
+        SceneObject& shop = *Assets::Instantiate("UIPanels/UIShopPanel", game->Find("Panels"));
+        shop.Get<UIShopPanel>()->Show(source);
+        game->Advance(1);
+        EXPECT_EQ(game->Obstacle(*shop.Find(product)->Find("BuyButton")), "") << source;
+        shop.DestroyNow();
+    }
+}
+
+}  // namespace
+}  // namespace Testing
