@@ -90,6 +90,15 @@ TEST_F(ShopTest, InALevelItIsAPopUpThatDoesNotPause) {
     EXPECT_EQ(game->Find("Panels")->ChildCount(), 0);
 }
 
+TEST_F(ShopTest, InfiniteLivesAreHandedOverAsADurationAndStartAtOnce) {
+    OpenTab(0, 15);
+    ScrollToTheEnd();
+    game->Tap("INF_LIFE/BuyButton");
+    EXPECT_EQ(game->TextOf("Lives/Amount"), "15:00");
+    ASSERT_TRUE(game->WaitForPanel<UIRewardPanel>());
+    EXPECT_EQ(game->TextOf("UIRewardItemView"), "15 min");
+}
+
 TEST_F(ShopTest, OpensScrolledToWhatWasAskedFor) {
     BootIntoLevel();
     for (const auto& [source, product] : {std::pair{"SOFT", "SOFT_2"}, {"HOT_DEALS", "ADSFREE"}, {"", "HARD_2"}}) {

@@ -1,6 +1,7 @@
 #include "game/Scripts/UI/LobbyUI/UILobby.h"
 
 #include "game/Scripts/General/Constants.h"
+#include "game/Scripts/General/GameInstance.h"
 #include "game/Scripts/General/TheGameMode.h"
 #include "game/Scripts/UI/LobbyUI/UIHeader.h"
 #include "game/Scripts/UI/LobbyUI/UIInfLivesTimer.h"
@@ -22,7 +23,12 @@ void UILobby::BeginPlay() {
     m_header->BeginPlay();
     m_menu->BeginPlay(UIMenu::EMenuPanelTypes::HOME);
     m_livesTimer->BeginPlay();
+    TheGameMode::I().GetUser().e_onItemChange.Subscribe(*this, &UILobby::OnItemChange);
     m_levelProgressSlider->BeginPlay();
+}
+
+void UILobby::EndPlay() {
+    if (User* user = GameInstance::GetUser()) user->e_onItemChange.Unsubscribe(*this);
 }
 
 void UILobby::ChangeProfilePicture(const std::string& a_id) {

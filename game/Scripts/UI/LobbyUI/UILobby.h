@@ -14,6 +14,8 @@ class UIProgressSlider;
 class UILobby final : public SceneUI {
 public:
     void BeginPlay() override;
+    void EndPlay();
+
     void ShowPanel(UIMenu::EMenuPanelTypes a_type) { m_menu->ShowPanel(a_type); }
     /// Also dresses the countryball of the home tab.
     void ChangeProfilePicture(const std::string& a_id) override;
@@ -22,11 +24,19 @@ public:
                                               Engine::Ref<Engine::SceneObject> a_startTransform) override;
     Engine::SceneObject* GetUIResVFXDestination(const Tavrik::Item& a_item) override;
 
+    /// The menu switches its own panels, and no tab has news to tell of.
+    void SwitchPanel() {}
+    void OpenPanel() {}
+    void TryToggleButtonNotifications() {}
+
     void Describe(Engine::Fields& a_fields) override;
 
 private:
     void OnCreate() override;
+    void OnDestroy() override { EndPlay(); }
     void OnSettingsClick();
+    /// The counters follow the inventory by themselves.
+    void OnItemChange(const Tavrik::Item& /*a_current*/, int /*a_delta*/, bool /*a_newItem*/) {}
 
     Engine::Ref<UIHeader> m_header;
     Engine::Ref<UIProgressSlider> m_levelProgressSlider;

@@ -32,7 +32,8 @@ void UIRewardItemView::InitShopItem(const Item* a_item) {
 
     if (!m_resAmount) return;
     m_resAmount->Object().SetActive(true);
-    m_resAmount->SetText(std::to_string(a_item->amount));
+    m_resAmount->SetText(a_item->id == UID_LIFE_INF ? UIItemView::DurationText(a_item->amount)
+                                                    : std::to_string(a_item->amount));
 }
 
 void UIRewardItemView::Describe(Fields& a_fields) {
