@@ -1,6 +1,7 @@
 #include <fmt/ranges.h>
 
 #include "engine/render/SpriteRenderer.h"
+#include "game/Scripts/UI/GameUI/GameUI.h"
 #include "tests/game/BoardFixture.h"
 #include "tests/harness/SeededRun.h"
 
@@ -19,6 +20,16 @@ std::string Play(const RunOptions& a_options, int a_levels) {
 
 TEST(SeededRun, WinsFromTheFirstBootThroughTheTutorialToAHardLevel) {
     EXPECT_THAT(Play({}, 10), HasSubstr(R"("won": 10, "lost": 0)"));
+}
+
+TEST(SeededRun, LeavesATimedOutLevelAndTriesItAgainFromTheLobby) {
+    SeededRun run{{.fromLevel = 1, .secondsPerMove = 2}};
+    ASSERT_TRUE(run.Game().EnterLevel());
+    Quelbor::MergeGameMode::Instance()->GetGameUI().GameTimer().ShowTimeAtStart(1, false);
+    EXPECT_EQ(run.PlayNextLevel().outcome, BoardPlayer::EOutcome::TimedOut);
+    EXPECT_EQ(run.PlayNextLevel().level, 1);
+    EXPECT_EQ(GameDriver::Amount("Resource", "LIFE"), 4);
+    EXPECT_THAT(run.Summary(), HasSubstr(R"("won": 1, "lost": 1, "violations": 0, "errors_logged": 0)"));
 }
 
 TEST(SeededRun, IsTheSameForTheSameSeedOnly) {

@@ -39,7 +39,6 @@ SeededRun::SeededRun(const RunOptions& a_options)
       m_game({.level = a_options.fromLevel, .seed = m_seed}),
       m_player(m_game, m_seed, a_options.secondsPerMove) {
     m_game.e_onFrameEnded.Subscribe(*this, &SeededRun::CollectProblems);
-    m_game.EnterLevel();
 }
 
 SeededRun::LevelResult SeededRun::PlayNextLevel() {
