@@ -7,6 +7,7 @@
 #include "game/Scripts/General/Constants.h"
 #include "game/Scripts/General/QuelborConfigs.h"
 #include "game/Scripts/General/QuelborStatics.h"
+#include "game/Scripts/UI/LobbyUI/UILeaderboard.h"
 #include "game/Scripts/UI/UI.h"
 #include "game/Scripts/UI/UIElements/UIChestSlider.h"
 #include "game/Scripts/UI/UIPanels/UIStartGamePanel.h"
@@ -41,6 +42,7 @@ void UILevelFinishPanel::Show() {
     m_chestSlider->BeginPlay();
     QuelborStatics::ItemToString(*m_xpText, m_reward);
     SwingMarker();
+    if (m_leaderboard) m_leaderboard->Animate();
     RevealClaimButton();
 }
 
@@ -53,6 +55,7 @@ void UILevelFinishPanel::Describe(Fields& a_fields) {
     a_fields.Required("claimMultiplierText", claimMultiplierText);
     a_fields.Required("rewardMultiplierText", rewardMultiplierText);
     a_fields.Required("m_multiplier", m_multiplier);
+    a_fields.Optional("m_leaderboard", m_leaderboard);
 }
 
 void UILevelFinishPanel::OnCreate() {
@@ -107,14 +110,18 @@ void UILevelFinishPanel::OnFinishAds(bool a_success) {
 
 void UILevelFinishPanel::OnFinishInter() {
     Close();
-    const TheGameMode& mode = TheGameMode::I();
-    if (mode.Level() < std::ssize(QuelborConfigs::GetTutorialItems()) - 1) {
+    m_chestSlider->OpenChestIfDue();
+    if (TheGameMode::I().Level() < std::ssize(QuelborConfigs::GetTutorialItems()) - 1) {
         QuelborStatics::LoadScene(QuelborStatics::kLevelScene);
     } else {
-        mode.GetUI().OpenPanel<UIStartGamePanel>();
+        StartTask(OpenStartPanel());
     }
-    // The chest may still be opening. Last, so that its rewards lie above the start panel.
-    m_chestSlider->OpenChestIfDue();
+}
+
+Task<> UILevelFinishPanel::OpenStartPanel() {
+    auto* panel = co_await TheGameMode::I().GetUI().ShowPanel<UIStartGamePanel>(true);
+    // The chest's rewards may have opened meanwhile, even behind an advert, and stay on top.
+    if (panel) panel->Object().SetSiblingIndex(Object().SiblingIndex() + 1);
 }
 
 }  // namespace Quelbor
