@@ -120,7 +120,7 @@ void UILevelFinishPanel::OnFinishInter() {
 
 Task<> UILevelFinishPanel::OpenStartPanel() {
     auto* panel = co_await TheGameMode::I().GetUI().ShowPanel<UIStartGamePanel>(true);
-    // The chest's rewards may have opened meanwhile, even behind an advert, and stay on top.
+    // Right above this panel, so that the rewards of the chest stay on top.
     if (panel) panel->Object().SetSiblingIndex(Object().SiblingIndex() + 1);
 }
 

@@ -1,0 +1,143 @@
+#include "engine/ui/Slider.h"
+#include "game/Scripts/UI/UIPanels/UIRewardPanel.h"
+#include "tests/game/LevelPanelTest.h"
+
+using namespace Engine;
+using namespace Quelbor;
+
+namespace Testing {
+namespace {
+
+constexpr int kWinsPerChest = 15;
+constexpr int kCoinsInChest = 300;
+
+class LevelWonPanel : public LevelPanelTest {
+protected:
+    /// The start panel follows it, and neither the rating prompt nor an interstitial comes in between.
+    void WinLastTutorialLevel(int a_chestProgress = 0) {
+        BootIntoLevel({.level = 8, .items = {Resource("CHEST_PROGRESS", a_chestProgress), Resource("SOFT", 0)}});
+        game->TapWhenReady("TryButton");
+        game->Advance(1);
+        Win();
+    }
+
+    /// Taps the advert claim while the marker passes through the field, and gives the multiplier that it stops at.
+    int StopMarkerNear(float a_x) {
+        const SceneObject& marker = *game->Find("Marker");
+        const Vec2 button = game->ToScreen(*game->Find("ClaimAdButton"));
+        game->Press(button);
+        EXPECT_TRUE(game->AdvanceUntil([&] { return std::abs(marker.LocalPosition().x - a_x) < 20; }));
+        game->Release(button);
+        return std::stoi(game->TextOf("Factor")->substr(1));
+    }
+};
+
+TEST_F(LevelWonPanel, ThePlainClaimComesLateAddsNothingAndOpensOneStartPanelThatCannotBeClosed) {
+    WinLastTutorialLevel();
+    const int stars = Level().XPItem().amount;
+    EXPECT_EQ(game->TextOf("StarsWon"), fmt::format("<sprite name=XP>{}", stars));
+    EXPECT_NE(game->Obstacle(*game->Find("ClaimButton")), "");
+
+    TapImpatiently("ClaimButton");
+    const Slider& streak = *game->Find("WinStreak/Bar")->Get<Slider>();
+    EXPECT_LT(streak.Value(), 0.2f);
+    game->Advance(1.5);
+    EXPECT_FLOAT_EQ(streak.Value(), 1.0f / 3);
+    EXPECT_EQ(Owned("XP"), stars);
+    EXPECT_EQ(game->Find("Panels")->ChildCount(), 1);
+    EXPECT_FALSE(game->Find("CloseButton"));
+}
+
+TEST_F(LevelWonPanel, TheAdvertClaimPaysWhatTheLabelShowedInAll) {
+    for (const auto [x, multiplier] : {std::pair{0, 5}, {-55, 4}, {123, 3}, {292, 2}}) {
+        SCOPED_TRACE(x);
+        WinLastTutorialLevel();
+        const int stars = Owned("XP");
+        ASSERT_GT(stars, 0);
+        EXPECT_EQ(StopMarkerNear(static_cast<float>(x)), multiplier);
+        EXPECT_EQ(game->TextOf("PromisedStars"), std::to_string(multiplier * stars));
+
+        WatchAdvert();
+        ASSERT_TRUE(game->WaitForPanel<UIStartGamePanel>());
+        EXPECT_EQ(Owned("XP"), multiplier * stars);
+    }
+}
+
+TEST_F(LevelWonPanel, ASkippedAdvertPaysNothingAndLeavesThePlainClaim) {
+    WinLastTutorialLevel();
+    const int stars = Owned("XP");
+    StopMarkerNear(0);
+    SkipAdvert();
+    EXPECT_EQ(game->TextOf("Factor"), "x5");
+
+    game->TapWhenReady("ClaimButton");
+    EXPECT_TRUE(game->WaitForPanel<UIStartGamePanel>());
+    EXPECT_EQ(Owned("XP"), stars);
+}
+
+TEST_F(LevelWonPanel, AnEarlyClaimGrantsTheChestOnceAndShowsItOnTop) {
+    for (const bool byAdvert : {false, true}) {
+        SCOPED_TRACE(byAdvert);
+        WinLastTutorialLevel(kWinsPerChest - 1);
+        game->TapWhenReady(byAdvert ? "ClaimAdButton" : "ClaimButton");
+        if (byAdvert) WatchAdvert();
+        game->Advance(5);
+        EXPECT_EQ(Owned("SOFT"), kCoinsInChest);
+        EXPECT_EQ(Owned("CHEST_PROGRESS"), 0);
+
+        game->Tap("UIRewardPanel/CloseButton");
+        EXPECT_TRUE(game->TapWhenReady("StartButton"));
+    }
+}
+
+TEST_F(LevelWonPanel, AQuitWhileTheChestOpensLeavesItDueForTheNextWin) {
+    WinLastTutorialLevel(kWinsPerChest - 1);
+    game->Advance(1);
+    ASSERT_EQ(game->Find("ChestBar/Chest")->LocalScale().x, 2);
+    ASSERT_TRUE(game->Relaunch());
+    EXPECT_EQ(Owned("SOFT"), 0);
+    EXPECT_EQ(Owned("CHEST_PROGRESS"), kWinsPerChest);
+
+    ASSERT_TRUE(game->EnterLevel());
+    Win();
+    ASSERT_TRUE(game->WaitForPanel<UIRewardPanel>());
+    ASSERT_TRUE(game->Relaunch());
+    EXPECT_EQ(Owned("SOFT"), kCoinsInChest);
+    EXPECT_EQ(Owned("CHEST_PROGRESS"), 1);
+}
+
+TEST_F(LevelWonPanel, ANewPlayerPlaysThroughTheTutorialUpToTheFirstChest) {
+    Boot({});
+    const int coins = Owned("SOFT");
+    for (int level = 0; level < kWinsPerChest; ++level) {
+        SCOPED_TRACE(level);
+        ASSERT_EQ(Level().Level(), level);
+        if (level >= 2 && level <= 8) game->TapWhenReady(level <= 5 ? "OkButton" : "TryButton");
+        game->Advance(1);
+        ASSERT_NO_FATAL_FAILURE(Win());
+        if (game->Find("UIRateUs")) game->TapWhenReady("NoButton");
+        if (level == kWinsPerChest - 1) break;
+
+        game->TapWhenReady("ClaimButton");
+        WatchAnyInterstitial();
+        if (level >= 7) game->TapWhenReady("StartButton");
+        WaitForScene();
+    }
+
+    EXPECT_EQ(Owned("SOFT"), coins);
+    ASSERT_TRUE(game->WaitForPanel<UIRewardPanel>());
+    EXPECT_EQ(Owned("SOFT"), coins + kCoinsInChest);
+    EXPECT_EQ(Owned("CHEST_PROGRESS"), 0);
+    EXPECT_EQ(game->Amount("Hat", "UK"), 1);
+    EXPECT_EQ(Record().winStreak, 3);
+    for (const char* gift : {"Hammer", "Wand", "Shuffle", "Freeze"}) EXPECT_GE(Stock(gift), 3) << gift;
+
+    game->TapWhenReady("UIRewardPanel/CloseButton");
+    game->TapWhenReady("ClaimButton");
+    WatchAnyInterstitial();
+    ASSERT_TRUE(game->WaitForPanel<UIStartGamePanel>());
+    EXPECT_EQ(Owned("SOFT"), coins + kCoinsInChest);
+}
+
+}  // namespace
+}  // namespace Testing
