@@ -6,6 +6,7 @@
 #include "game/Scripts/UI/UIPanels/UIShopPanel.h"
 #include "game/Scripts/UI/UIPanels/UIUnableToClear.h"
 #include "tests/game/LevelPanelTest.h"
+#include "tests/support/ScriptedMediation.h"
 
 using namespace Engine;
 using namespace Quelbor;
@@ -141,6 +142,20 @@ TEST_F(LevelLostPanels, LivesThatAreLostByLeavingComeBackByTimeByPriceAndByAdver
     EXPECT_EQ(Owned("LIFE"), 5);
     EXPECT_EQ(Owned("SOFT"), 599);
     OpenStartPanel();
+}
+
+TEST_F(LevelLostPanels, WithNoAdvertToShowTheOtherOffersStillAnswer) {
+    Launch({.level = kOrdinaryLevel, .items = {Resource("LIFE", 0)}});
+    ScriptedMediation::Install().loadFails = [](Orvane::EAdType) { return true; };
+    ASSERT_TRUE(game->WaitUntilReady());
+    game->Tap("PlayButton");
+    game->TapWhenReady("RefillAdButton");
+    game->Advance(0.5);
+    EXPECT_EQ(game->TextOf("Toasts"), "No video right now. Try again soon!");
+    EXPECT_EQ(Owned("LIFE"), 0);
+
+    game->Tap("RefillButton");
+    EXPECT_EQ(Owned("LIFE"), 5);
 }
 
 TEST_F(LevelLostPanels, TheDeadEndHintPointsAtABoostInStockAndGoesWhenItIsUsed) {

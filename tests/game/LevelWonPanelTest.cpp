@@ -9,7 +9,11 @@ namespace Testing {
 namespace {
 
 constexpr int kWinsPerChest = 15;
-constexpr int kCoinsInChest = 300;
+
+int CoinsInChest() {
+    const std::vector<Tavrik::Item>& rewards = QuelborConfigs::GetLevelsConfig().chestRewards;
+    return std::ranges::find(rewards, "SOFT", &Tavrik::Item::id)->amount;
+}
 
 class LevelWonPanel : public LevelPanelTest {
 protected:
@@ -82,7 +86,7 @@ TEST_F(LevelWonPanel, AnEarlyClaimGrantsTheChestOnceAndShowsItOnTop) {
         game->TapWhenReady(byAdvert ? "ClaimAdButton" : "ClaimButton");
         if (byAdvert) WatchAdvert();
         game->Advance(5);
-        EXPECT_EQ(Owned("SOFT"), kCoinsInChest);
+        EXPECT_EQ(Owned("SOFT"), CoinsInChest());
         EXPECT_EQ(Owned("CHEST_PROGRESS"), 0);
 
         game->Tap("UIRewardPanel/CloseButton");
@@ -102,7 +106,7 @@ TEST_F(LevelWonPanel, AQuitWhileTheChestOpensLeavesItDueForTheNextWin) {
     Win();
     ASSERT_TRUE(game->WaitForPanel<UIRewardPanel>());
     ASSERT_TRUE(game->Relaunch());
-    EXPECT_EQ(Owned("SOFT"), kCoinsInChest);
+    EXPECT_EQ(Owned("SOFT"), CoinsInChest());
     EXPECT_EQ(Owned("CHEST_PROGRESS"), 1);
 }
 
@@ -126,7 +130,7 @@ TEST_F(LevelWonPanel, ANewPlayerPlaysThroughTheTutorialUpToTheFirstChest) {
 
     EXPECT_EQ(Owned("SOFT"), coins);
     ASSERT_TRUE(game->WaitForPanel<UIRewardPanel>());
-    EXPECT_EQ(Owned("SOFT"), coins + kCoinsInChest);
+    EXPECT_EQ(Owned("SOFT"), coins + CoinsInChest());
     EXPECT_EQ(Owned("CHEST_PROGRESS"), 0);
     EXPECT_EQ(game->Amount("Hat", "UK"), 1);
     EXPECT_EQ(Record().winStreak, 3);
@@ -136,7 +140,7 @@ TEST_F(LevelWonPanel, ANewPlayerPlaysThroughTheTutorialUpToTheFirstChest) {
     game->TapWhenReady("ClaimButton");
     WatchAnyInterstitial();
     ASSERT_TRUE(game->WaitForPanel<UIStartGamePanel>());
-    EXPECT_EQ(Owned("SOFT"), coins + kCoinsInChest);
+    EXPECT_EQ(Owned("SOFT"), coins + CoinsInChest());
 }
 
 }  // namespace
