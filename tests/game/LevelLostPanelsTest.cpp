@@ -145,9 +145,8 @@ TEST_F(LevelLostPanels, LivesThatAreLostByLeavingComeBackByTimeByPriceAndByAdver
 }
 
 TEST_F(LevelLostPanels, WithNoAdvertToShowTheOtherOffersStillAnswer) {
-    Launch({.level = kOrdinaryLevel, .items = {Resource("LIFE", 0)}});
-    ScriptedMediation::Install().loadFails = [](Orvane::EAdType) { return true; };
-    ASSERT_TRUE(game->WaitUntilReady());
+    const auto failEveryLoad = [] { ScriptedMediation::Install().loadFails = [](Orvane::EAdType) { return true; }; };
+    Boot({.level = kOrdinaryLevel, .items = {Resource("LIFE", 0)}, .beforeBoot = failEveryLoad});
     game->Tap("PlayButton");
     game->TapWhenReady("RefillAdButton");
     game->Advance(0.5);

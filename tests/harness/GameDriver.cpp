@@ -19,9 +19,13 @@ using namespace Quelbor;
 namespace Testing {
 namespace {
 
-ApplicationSettings SeededSettings(std::uint64_t a_seed) {
+ApplicationSettings SettingsFor(const GameOptions& a_options) {
     ApplicationSettings settings = MakeSettings(ShippedAssets());
-    settings.seed = a_seed;
+    settings.seed = a_options.seed;
+    settings.beforeFirstScene = [prepare = a_options.beforeBoot, startServices = settings.beforeFirstScene] {
+        if (prepare) prepare();
+        startServices();
+    };
     return settings;
 }
 
@@ -50,7 +54,7 @@ SceneObject* FindAmong(std::span<const std::unique_ptr<SceneObject>> a_objects, 
 
 }  // namespace
 
-GameDriver::GameDriver(const GameOptions& a_options) : TestEngine(a_options.device, SeededSettings(a_options.seed)) {
+GameDriver::GameDriver(const GameOptions& a_options) : TestEngine(a_options.device, SettingsFor(a_options)) {
     // The boot scene has brought the configuration by now, and reads the record only when its bar is full.
     if (a_options.level != 0 || !a_options.items.empty() || a_options.editRecord) StoreRecord(a_options);
 }

@@ -19,6 +19,7 @@ struct GameOptions {
     std::function<void(Quelbor::UserData&)> editRecord;
     std::uint64_t seed = 1;
     Engine::HeadlessOptions device;
+    std::function<void()> beforeBoot;  ///< In every run, before any service starts: the place to install an SDK.
 };
 
 /// The real game on the headless platform, from its boot scene on, and a finger to play it with.
