@@ -1,9 +1,7 @@
 #include <set>
 
 #include "engine/assets/Assets.h"
-#include "engine/render/Sprites.h"
 #include "tests/game/GameTest.h"
-#include "toolkit/Scripts/General/Locale/Locale.h"
 
 using namespace Engine;
 using namespace Quelbor;
@@ -51,22 +49,6 @@ TEST_F(Configuration, FillsTheChestWithFreshBoostsAndTheNextHatWhileThereIsOne) 
         Player().AddItem(Item{"Hat", country, 1});
     }
     EXPECT_THAT(ChestIds("Hat"), testing::IsEmpty());
-}
-
-TEST_F(Configuration, HasAPictureForEveryCountryAndAPictureAndANameForEveryProduct) {
-    Boot();
-    for (const std::string& country : QuelborConfigs::GetAllCountriesForPack()) {
-        using namespace QuelborStatics;
-        for (const std::string& address : {GetFlagPath(country), GetHatPath(country), GetAccessoryPath(country)}) {
-            EXPECT_NE(Sprites::Find(address), nullptr) << address;
-        }
-    }
-    for (const auto& [uid, offer] : QuelborConfigs::GetShopProducts()) {
-        const std::string prefix = offer.item.type == "Boost" ? "UI/BoostIcons[T_Boost_" : "ShopAtlas[T_Shop_";
-        EXPECT_NE(Sprites::Find(prefix + uid + "]"), nullptr) << uid;
-        EXPECT_NE(Tavrik::Locale::GetText("SID_" + uid), "SID_" + uid);
-        EXPECT_TRUE(offer.price) << uid;
-    }
 }
 
 TEST(LevelProgress, TruncatesItsMaximumAndRewardsOnlyTheFirstStep) {

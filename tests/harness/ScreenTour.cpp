@@ -9,9 +9,11 @@
 #include "game/Scripts/Gameplay/MergeGameMode.h"
 #include "game/Scripts/General/Constants.h"
 #include "game/Scripts/General/QuelborConfigs.h"
+#include "game/Scripts/General/QuelborStatics.h"
 #include "game/Scripts/UI/GameUI/GameUI.h"
 #include "game/Scripts/UI/UI.h"
 #include "game/Scripts/UI/UIElements/UITickingTimer.h"
+#include "game/Scripts/UI/UIPanels/UIGameOverPanel.h"
 #include "game/Scripts/UI/UIPanels/UIRewardPanel.h"
 #include "game/Scripts/UI/UIPanels/UIUnableToClear.h"
 #include "tests/harness/BoardPlayer.h"
@@ -25,9 +27,9 @@ namespace Testing {
 namespace {
 
 constexpr int kLevelBeforeStreaks = 3;
-constexpr int kPlainLevel = 9;
 constexpr int kChainedLevel = 10;
 constexpr int kBoxedLevel = 11;
+constexpr int kPlainLevel = 12;
 constexpr int kHardLevel = 14;
 constexpr int kWinsBeforeChest = 14;
 constexpr double kAdvertSeconds = 6;
@@ -56,8 +58,14 @@ std::pair<std::vector<Item>, int> TutorialItemsAndTemplateCount() {
     return {config.tutorialItems, static_cast<int>(config.tutorialPrefabs.size() + config.otherPrefabs.size())};
 }
 
-/// Nothing in the game opens this panel.
-Task<> ShowDeadEnd() {
+// Nothing in the game looks for a dead end, so no touch leads to these two.
+Task<> ShowDeadEndOffer() {
+    if (auto* panel = co_await GameDriver::Mode().GetUI().ShowPanel<UIGameOverPanel>(false)) {
+        panel->Show(EGameOverReason::DEADEND);
+    }
+}
+
+Task<> ShowDeadEndHint() {
     if (auto* panel = co_await GameDriver::Mode().GetUI().ShowPanel<UIUnableToClear>(false)) {
         panel->Show(*GameDriver::Player().GetItems(TYPE_BOOST));
     }
@@ -71,7 +79,7 @@ std::vector<std::string> ScreenTour::Run(const TourOptions& a_options, const Vis
 
     tour.Leg("boot", {}, &ScreenTour::Boot);
     tour.Leg("consent", Regular(kPlainLevel), &ScreenTour::Consent);
-    tour.Leg("tutorial", {}, &ScreenTour::FirstSight);
+    tour.Leg("tutorial", {}, &ScreenTour::Tutorial);
     for (int level = 0; level < std::ssize(tutorialItems); ++level) {
         const Item& boost = tutorialItems[level];
         if (boost.amount > 0) {
@@ -81,6 +89,7 @@ std::vector<std::string> ScreenTour::Run(const TourOptions& a_options, const Vis
         }
     }
     tour.Leg("lobby", Regular(kBoxedLevel), &ScreenTour::Lobby);
+    tour.Leg("toast", Regular(kBoxedLevel), &ScreenTour::Toasts);
     tour.Leg("shop", Regular(kBoxedLevel), &ScreenTour::Shop);
     tour.Leg("start", Regular(kBoxedLevel), &ScreenTour::Start);
     tour.Leg("hard", Regular(kHardLevel), &ScreenTour::HardLevel);
@@ -151,9 +160,15 @@ void ScreenTour::Consent() {
     Stop("settings");
 }
 
+void ScreenTour::Tutorial() {
+    m_game->EnterLevel();
+    m_game->AdvanceUntil([] { return GameDriver::Find("Hand"); });
+    Stop("hand", 0.7);
+}
+
 void ScreenTour::FirstSight() {
     m_game->EnterLevel();
-    Stop({}, 1.8);
+    Stop({}, 1.5);
 }
 
 void ScreenTour::Gift() {
@@ -177,6 +192,15 @@ void ScreenTour::Lobby() {
     Stop("ranking-scrolled", 0.5);
     Tap("TeamButton");
     Stop("locked-tab", 0.5);
+}
+
+void ScreenTour::Toasts() {
+    m_game->WaitUntilReady();
+    QuelborStatics::ShowUIPopupMessage(Constants::SIDS::NO_ADS_AVAILABLE);
+    Stop("no-advert", 0.5);
+    m_game->EnterLevel();
+    QuelborStatics::ShowUIPopupMessage("SID_CANT_PUT_IN_BOX");
+    Stop("box", 0.5);
 }
 
 void ScreenTour::Shop() {
@@ -225,7 +249,7 @@ void ScreenTour::NoLives() {
 void ScreenTour::EndlessLives() {
     constexpr int kSeconds = 900;
     m_game->WaitUntilReady();
-    Stop("full-before");
+    Stop("before");
     GameDriver::Player().AddItem(Item{TYPE_BOOST, UID_LIFE_INF, kSeconds});
     Stop("home");
     Tap("PlayButton");
@@ -243,7 +267,7 @@ void ScreenTour::Level() {
     Tap("FreezeButton");
     Stop("freeze", 2);
     Tap("WandButton");
-    Stop("buy-boost");
+    Stop("shop");
     Tap("CloseButton");
     Tap("PauseButton");
     Stop("pause");
@@ -254,8 +278,11 @@ void ScreenTour::Level() {
 void ScreenTour::DeadEnd() {
     m_game->EnterLevel();
     m_game->Advance(2);
-    GameDriver::Mode().StartTask(ShowDeadEnd());
-    Stop();
+    GameDriver::Mode().StartTask(ShowDeadEndHint());
+    Stop("hint");
+    Tap("ContinueButton");
+    GameDriver::Mode().StartTask(ShowDeadEndOffer());
+    Stop("offer");
 }
 
 void ScreenTour::TimeOut() {
@@ -266,8 +293,6 @@ void ScreenTour::TimeOut() {
     Stop("offer", 3.5);
     Tap("CloseButton");
     Stop("losses");
-    Tap("Purse");
-    Stop("shop");
 }
 
 void ScreenTour::Win() {

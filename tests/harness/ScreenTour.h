@@ -40,9 +40,11 @@ private:
 
     void Boot();
     void Consent();
+    void Tutorial();
     void FirstSight();
     void Gift();
     void Lobby();
+    void Toasts();
     void Shop();
     void Start();
     void HardLevel();
