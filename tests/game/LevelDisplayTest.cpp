@@ -109,7 +109,7 @@ TEST_F(LevelDisplay, TakesAChainOffOnlyForAnAdvertWatchedToItsEnd) {
 TEST_F(LevelDisplay, HintsAtTheFirstBoostInStock) {
     BootIntoLevel({.level = kOrdinaryLevel, .items = {Boost("Hammer", 0), Boost("Wand", 1), Boost("Freeze", 1)}});
     Display().ShowHint(true);
-    EXPECT_EQ(GameDriver::TextOf("Hint"), "Gives up to 9 balls the same flag");
+    EXPECT_EQ(GameDriver::TextOf("Hint"), "Paints up to 9 balls with the same flag");
     EXPECT_NEAR(GameDriver::Find("Hint/Tail")->Position().x, Display().GetBoostTransform("Wand").x, 0.01);
     Display().ShowHint(false);
     EXPECT_EQ(GameDriver::Find("Hint"), nullptr);

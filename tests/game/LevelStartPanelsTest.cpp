@@ -114,7 +114,7 @@ TEST_F(LevelStartPanels, AnEmptyToggleSellsOneBoostToAPlayerWhoCanPay) {
     EXPECT_EQ(Owned("HARD"), 4);
     EXPECT_EQ(Stock("StartHammer"), 0);
     EXPECT_TRUE(IsOpen<UIBuyExtraBoostsPanel>());
-    EXPECT_EQ(game->TextOf("Description"), "Smashes 3 sets of balls as the level starts");
+    EXPECT_EQ(game->TextOf("Description"), "Starts the level with a 3-hit hammer smash");
 }
 
 TEST_F(LevelStartPanels, TheTutorialsGiftGoesOnlyToAPlayerWhoHasNone) {
