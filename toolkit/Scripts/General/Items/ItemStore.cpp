@@ -6,7 +6,7 @@
 
 namespace Tavrik {
 
-ItemStore::ItemStore(const ItemStore& a_other) {
+ItemStore::ItemStore(const ItemStore& a_other) : Tracked(a_other) {
     *this = a_other;
 }
 

@@ -13,7 +13,7 @@ namespace Tavrik {
 
 /// Holds items by type and id, and tells of every addition and removal.
 /// A stored item is shared: whoever holds it sees its changes, and may keep it after the store has dropped it.
-class ItemStore {
+class ItemStore : public Engine::Tracked {
 public:
     using ItemsById = OrderedMap<std::shared_ptr<Item>>;
     using ItemsByType = OrderedMap<ItemsById>;

@@ -8,15 +8,20 @@ namespace Tavrik {
 
 namespace {
 
-std::optional<float> ReadNumber(std::string a_text) {
-    std::ranges::replace(a_text, ',', '.');
+template <class Number>
+std::optional<Number> ReadNumber(std::string_view a_text) {
     std::string_view digits = Utils::Trim(a_text);
     if (digits.starts_with('+') && !digits.starts_with("+-")) digits.remove_prefix(1);
-    float number = 0;
+    Number number = 0;
     const char* end = digits.data() + digits.size();
     const auto [stop, error] = std::from_chars(digits.data(), end, number);
     if (error != std::errc{} || stop != end || !std::isfinite(number)) return std::nullopt;
     return number;
+}
+
+std::optional<float> ReadCoefficient(std::string a_text) {
+    std::ranges::replace(a_text, ',', '.');
+    return Utils::ReadFloat(a_text);
 }
 
 }  // namespace
@@ -36,9 +41,9 @@ std::vector<std::string> ExtensionMethods::AsList(std::string a_text, char a_del
 std::optional<QuadraticFunction> ExtensionMethods::AsQuadraticFunction(std::string_view a_values) {
     const std::vector<std::string> pieces = Utils::Split(a_values, '|');
     if (pieces.size() < 3) return std::nullopt;
-    const std::optional<float> a = ReadNumber(pieces[0]);
-    const std::optional<float> b = ReadNumber(pieces[1]);
-    const std::optional<float> c = ReadNumber(pieces[2]);
+    const std::optional<float> a = ReadCoefficient(pieces[0]);
+    const std::optional<float> b = ReadCoefficient(pieces[1]);
+    const std::optional<float> c = ReadCoefficient(pieces[2]);
     if (!a || !b || !c) return std::nullopt;
     return QuadraticFunction{*a, *b, *c};
 }
@@ -59,6 +64,14 @@ std::vector<std::string> Utils::Split(std::string_view a_text, char a_delimiter)
         }
     }
     return pieces;
+}
+
+std::optional<int> Utils::ReadInt(std::string_view a_text) {
+    return ReadNumber<int>(a_text);
+}
+
+std::optional<float> Utils::ReadFloat(std::string_view a_text) {
+    return ReadNumber<float>(a_text);
 }
 
 std::string Utils::RemoveAllWhitespacesAndNewLines(std::string a_text) {

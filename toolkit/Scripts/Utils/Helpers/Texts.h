@@ -30,6 +30,9 @@ namespace Utils {
 std::string_view Trim(std::string_view a_text);
 /// Every piece, the empty ones too.
 std::vector<std::string> Split(std::string_view a_text, char a_delimiter);
+/// None unless the whole text is one finite number. A fraction follows a decimal point on every device.
+std::optional<int> ReadInt(std::string_view a_text);
+std::optional<float> ReadFloat(std::string_view a_text);
 
 std::string RemoveAllWhitespacesAndNewLines(std::string a_text);
 /// Combines each character with the low 16 bits of the key; doing it again gives the text back.

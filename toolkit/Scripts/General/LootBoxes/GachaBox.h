@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "toolkit/Scripts/General/LootBoxes/GachaConfigSO.h"
+
+namespace Tavrik {
+
+/// A reward table that is ready to be drawn from.
+class GachaBox {
+public:
+    void InitBoxWithData(const BoxData& a_data);
+
+    /// That many draws, without those that give nothing.
+    std::vector<Item> OpenBox(int a_amount) const;
+    /// One draw by weight.
+    std::optional<Item> GenerateReward() const;
+    /// Each kind of reward once, from its least `amount` to its greatest `max`; none for a table without rewards.
+    std::optional<std::vector<Item>> GetPossibleRewards() const;
+
+    std::string id;
+    int totalWeight = 0;
+
+private:
+    std::vector<GachaItem> m_rewardList;  ///< Each `weight` is the total up to and including its entry.
+};
+
+}  // namespace Tavrik

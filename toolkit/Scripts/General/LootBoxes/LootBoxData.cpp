@@ -1,0 +1,45 @@
+#include "toolkit/Scripts/General/LootBoxes/LootBoxData.h"
+
+#include "toolkit/Scripts/General/LootBoxes/LootBoxConfigSO.h"
+
+namespace Tavrik {
+
+using namespace Engine;
+
+std::shared_ptr<LootBoxData> LootBoxData::CopyOf(const LootBoxData* a_other) {
+    return std::make_shared<LootBoxData>(a_other ? *a_other : LootBoxData{});
+}
+
+bool LootBoxData::IsSupply() const {
+    return id.starts_with(LootBoxConfigSO::SUPPLY_BOX_PREFIX);
+}
+
+void LootBoxData::Describe(Fields& a_fields) {
+    a_fields.Optional("id", id);
+    a_fields.Optional("openConditions", openConditions);
+    a_fields.Optional("gachaId", gachaId);
+    a_fields.Optional("state", state);
+    a_fields.Optional("rewardAmount", rewardAmount);
+}
+
+void LootBoxData::DescribeSaved(SavedFields& a_fields) {
+    a_fields.Add("id", id).Add("openConditions", openConditions).Add("gachaId", gachaId).Add("state", state);
+    a_fields.Add("timeLabel", timeLabel).Add("rewardAmount", rewardAmount);
+    a_fields.Require(!EnumName(state).empty(), "a box in a known state");
+}
+
+bool ReadData(const DataNode& a_node, std::shared_ptr<LootBoxData>& o_value) {
+    o_value = a_node.IsNull() ? nullptr : std::make_shared<LootBoxData>();
+    return !o_value || ReadData(a_node, *o_value);
+}
+
+void LootBoxStoreData::Describe(Fields& a_fields) {
+    a_fields.Optional("slots", slots);
+    a_fields.Optional("simultaneousOpeningBoxesCount", simultaneousOpeningBoxesCount);
+}
+
+void LootBoxStoreData::DescribeSaved(SavedFields& a_fields) {
+    a_fields.Add("slots", slots).Add("simultaneousOpeningBoxesCount", simultaneousOpeningBoxesCount);
+}
+
+}  // namespace Tavrik
