@@ -52,6 +52,14 @@ TEST_F(LevelWonPanel, ThePlainClaimComesLateAddsNothingAndOpensOneStartPanelThat
     EXPECT_FALSE(game->Find("CloseButton"));
 }
 
+TEST_F(LevelWonPanel, AWonLevelCannotBePausedAndLeft) {
+    BootIntoLevel({.level = 1});
+    ASSERT_EQ(BoardPlayer{*game}.PlayLevel(), BoardPlayer::EOutcome::Won);
+    game->Tap("PauseButton");
+    EXPECT_TRUE(game->WaitForPanel<UILevelFinishPanel>());
+    EXPECT_FALSE(game->Find("QuitButton"));
+}
+
 TEST_F(LevelWonPanel, TheAdvertClaimPaysWhatTheLabelShowedInAll) {
     for (const auto [x, multiplier] : {std::pair{0, 5}, {-55, 4}, {123, 3}, {292, 2}}) {
         SCOPED_TRACE(x);

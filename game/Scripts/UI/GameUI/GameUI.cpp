@@ -97,8 +97,11 @@ void GameUI::OnDisable() {
 }
 
 void GameUI::OnPauseClick() {
-    MergeGameMode::Instance()->PauseGame(true);
-    TheGameMode::I().GetUI().OpenPanel<UIPausePanel>();
+    MergeGameMode& mode = *MergeGameMode::Instance();
+    // Leaving from the pause panel would cost a life and the streak for a level that is won.
+    if (mode.IsWinState()) return;
+    mode.PauseGame(true);
+    mode.GetUI().OpenPanel<UIPausePanel>();
 }
 
 void GameUI::OnBoostAddedRemoved(const Item& a_boost, bool /*a_isAdded*/) {
