@@ -6,7 +6,7 @@
 #include "tests/game/ProjectFiles.h"
 #include "tests/harness/ScreenTour.h"
 #include "toolkit/Scripts/General/Locale/Locale.h"
-#include "toolkit/Scripts/Utils/Saving/SaveLoadData.h"
+#include "toolkit/Scripts/Utils/SaveLoadData.h"
 
 using namespace Engine;
 using namespace Quelbor;

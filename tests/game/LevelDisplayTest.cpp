@@ -7,9 +7,9 @@
 #include "game/Scripts/UI/GameUI/UIComboTimer.h"
 #include "services/ads/house/HouseAdvert.h"
 #include "tests/game/GameTest.h"
+#include "toolkit/Scripts/General/Persistence.h"
 #include "toolkit/Scripts/UI/UIResVFX/UIResVFXAsync.h"
 #include "toolkit/Scripts/UI/UIResVFX/UIResVFXBunchAsync.h"
-#include "toolkit/Scripts/Utils/Saving/Persistence.h"
 
 using namespace Engine;
 using namespace Quelbor;

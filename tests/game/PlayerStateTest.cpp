@@ -1,6 +1,6 @@
 #include "engine/storage/Store.h"
 #include "tests/game/GameTest.h"
-#include "toolkit/Scripts/Utils/Saving/Persistence.h"
+#include "toolkit/Scripts/General/Persistence.h"
 
 using namespace Engine;
 using namespace Quelbor;

@@ -8,8 +8,8 @@
 #include "services/ads/house/HouseConsentForm.h"
 #include "tests/game/GameTest.h"
 #include "toolkit/Scripts/General/Audio/Audio.h"
+#include "toolkit/Scripts/General/Persistence.h"
 #include "toolkit/Scripts/Utils/Helpers/AppHelpers.h"
-#include "toolkit/Scripts/Utils/Saving/Persistence.h"
 
 using namespace Engine;
 using namespace Quelbor;

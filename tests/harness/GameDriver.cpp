@@ -10,8 +10,8 @@
 #include "game/Scripts/General/Constants.h"
 #include "game/Scripts/General/QuelborStatics.h"
 #include "game/Scripts/General/Startup.h"
+#include "toolkit/Scripts/General/Persistence.h"
 #include "toolkit/Scripts/UI/UILoaderBetween.h"
-#include "toolkit/Scripts/Utils/Saving/Persistence.h"
 
 using namespace Engine;
 using namespace Quelbor;

@@ -1,7 +1,7 @@
 #include "engine/text/Label.h"
 #include "tests/toolkit/ToolkitTest.h"
 #include "toolkit/Scripts/General/Locale/Locale.h"
-#include "toolkit/Scripts/Utils/Saving/Persistence.h"
+#include "toolkit/Scripts/General/Persistence.h"
 #include "toolkit/Scripts/Utils/TimerFormat.h"
 
 namespace Tavrik {

@@ -1,7 +1,7 @@
 #include "tests/toolkit/ToolkitTest.h"
+#include "toolkit/Scripts/General/Persistence.h"
 #include "toolkit/Scripts/UI/Panels/UIRateUs.h"
 #include "toolkit/Scripts/Utils/RateUsController.h"
-#include "toolkit/Scripts/Utils/Saving/Persistence.h"
 
 namespace Tavrik {
 namespace {

@@ -1,10 +1,10 @@
 #include "engine/storage/Store.h"
 #include "tests/toolkit/ToolkitTest.h"
 #include "toolkit/Scripts/General/Items/ItemStore.h"
-#include "toolkit/Scripts/Utils/Saving/Persistence.h"
-#include "toolkit/Scripts/Utils/Saving/SaveLoadData.h"
-#include "toolkit/Scripts/Utils/Saving/Stats.h"
-#include "toolkit/Scripts/Utils/Saving/XOREncryption.h"
+#include "toolkit/Scripts/General/Persistence.h"
+#include "toolkit/Scripts/General/Stats.h"
+#include "toolkit/Scripts/Utils/SaveLoadData.h"
+#include "toolkit/Scripts/Utils/XOREncryption.h"
 
 namespace Tavrik {
 namespace {

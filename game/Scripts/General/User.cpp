@@ -6,8 +6,8 @@
 #include "game/Scripts/General/GameInstance.h"
 #include "game/Scripts/General/QuelborConfigs.h"
 #include "game/Scripts/General/QuelborStatics.h"
+#include "toolkit/Scripts/General/Persistence.h"
 #include "toolkit/Scripts/Utils/Saturating.h"
-#include "toolkit/Scripts/Utils/Saving/Persistence.h"
 
 using namespace Engine;
 using namespace Tavrik;

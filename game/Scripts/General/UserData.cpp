@@ -4,7 +4,7 @@
 
 #include "game/Scripts/General/Constants.h"
 #include "game/Scripts/General/QuelborConfigs.h"
-#include "toolkit/Scripts/Utils/Saving/Persistence.h"
+#include "toolkit/Scripts/General/Persistence.h"
 
 using namespace Tavrik;
 using namespace Quelbor::Constants::Inventory;

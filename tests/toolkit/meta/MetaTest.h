@@ -6,7 +6,7 @@
 #include "engine/assets/Assets.h"
 #include "tests/toolkit/ToolkitTest.h"
 #include "toolkit/Scripts/General/Items/Item.h"
-#include "toolkit/Scripts/Utils/Saving/Persistence.h"
+#include "toolkit/Scripts/General/Persistence.h"
 
 namespace Tavrik {
 

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Device.h"
 #include "toolkit/Scripts/General/Locale/Locale.h"
-#include "toolkit/Scripts/Utils/Saving/Persistence.h"
+#include "toolkit/Scripts/General/Persistence.h"
 
 namespace Tavrik {
 

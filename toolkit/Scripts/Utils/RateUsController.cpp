@@ -4,8 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/ReviewService.h"
+#include "toolkit/Scripts/General/Persistence.h"
 #include "toolkit/Scripts/UI/Panels/UIRateUs.h"
-#include "toolkit/Scripts/Utils/Saving/Persistence.h"
 
 namespace Tavrik {
 

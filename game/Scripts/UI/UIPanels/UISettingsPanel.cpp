@@ -7,8 +7,8 @@
 #include "game/Scripts/General/VibroController.h"
 #include "game/Scripts/UI/UIElements/UISettingsToggle.h"
 #include "toolkit/Scripts/General/Audio/Audio.h"
+#include "toolkit/Scripts/General/Persistence.h"
 #include "toolkit/Scripts/Utils/Helpers/AppHelpers.h"
-#include "toolkit/Scripts/Utils/Saving/Persistence.h"
 
 using namespace Engine;
 using namespace Tavrik;

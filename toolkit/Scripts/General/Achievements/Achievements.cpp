@@ -1,7 +1,7 @@
 #include "toolkit/Scripts/General/Achievements/Achievements.h"
 
 #include "toolkit/Scripts/General/Configs.h"
-#include "toolkit/Scripts/Utils/Saving/Persistence.h"
+#include "toolkit/Scripts/General/Persistence.h"
 
 namespace Tavrik {
 

@@ -3,9 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
 #include "engine/platform/Device.h"
+#include "toolkit/Scripts/General/Persistence.h"
 #include "toolkit/Scripts/Utils/Helpers/Texts.h"
-#include "toolkit/Scripts/Utils/Saving/Persistence.h"
-#include "toolkit/Scripts/Utils/Saving/SaveLoadData.h"
+#include "toolkit/Scripts/Utils/SaveLoadData.h"
 #include "toolkit/Scripts/Utils/TimerFormat.h"
 
 namespace Tavrik {

@@ -4,8 +4,8 @@
 #include <chrono>
 
 #include "toolkit/Scripts/General/LootBoxes/SlotTemplate.h"
+#include "toolkit/Scripts/General/Persistence.h"
 #include "toolkit/Scripts/Utils/Saturating.h"
-#include "toolkit/Scripts/Utils/Saving/Persistence.h"
 
 namespace Tavrik {
 

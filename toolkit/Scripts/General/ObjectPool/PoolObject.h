@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "toolkit/Scripts/General/ObjectPool/Lifetime.h"
+#include "toolkit/Scripts/General/Lifetime.h"
 
 namespace Tavrik {
 

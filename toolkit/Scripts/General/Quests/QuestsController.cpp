@@ -1,6 +1,6 @@
 #include "toolkit/Scripts/General/Quests/QuestsController.h"
 
-#include "toolkit/Scripts/Utils/Saving/Persistence.h"
+#include "toolkit/Scripts/General/Persistence.h"
 
 namespace Tavrik {
 

@@ -1,8 +1,8 @@
 #include "toolkit/Scripts/General/TrophyRoad/TrophyRoadStatics.h"
 
 #include "engine/core/Log.h"
+#include "toolkit/Scripts/General/Persistence.h"
 #include "toolkit/Scripts/Utils/Saturating.h"
-#include "toolkit/Scripts/Utils/Saving/Persistence.h"
 
 namespace Tavrik::TrophyRoadStatics {
 

@@ -1,9 +1,9 @@
-#include "toolkit/Scripts/Utils/Saving/Stats.h"
+#include "toolkit/Scripts/General/Stats.h"
 
 #include <cmath>
 
+#include "toolkit/Scripts/General/Persistence.h"
 #include "toolkit/Scripts/Utils/Saturating.h"
-#include "toolkit/Scripts/Utils/Saving/Persistence.h"
 
 namespace Tavrik {
 

@@ -1,4 +1,4 @@
-#include "toolkit/Scripts/General/ObjectPool/Lifetime.h"
+#include "toolkit/Scripts/General/Lifetime.h"
 
 #include "engine/assets/Fields.h"
 #include "toolkit/Scripts/General/ObjectPool/CustomDestroy.h"

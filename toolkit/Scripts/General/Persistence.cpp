@@ -1,4 +1,4 @@
-#include "toolkit/Scripts/Utils/Saving/Persistence.h"
+#include "toolkit/Scripts/General/Persistence.h"
 
 #include <algorithm>
 #include <vector>
@@ -7,7 +7,7 @@
 #include "engine/storage/Store.h"
 #include "toolkit/Scripts/Utils/Saturating.h"
 #include "toolkit/Scripts/Utils/Saving/RandomIdentifier.h"
-#include "toolkit/Scripts/Utils/Saving/XOREncryption.h"
+#include "toolkit/Scripts/Utils/XOREncryption.h"
 
 namespace Tavrik::Persistence {
 namespace {

@@ -1,4 +1,4 @@
-#include "toolkit/Scripts/Utils/Saving/SaveLoadData.h"
+#include "toolkit/Scripts/Utils/SaveLoadData.h"
 
 #include <algorithm>
 #include <fstream>

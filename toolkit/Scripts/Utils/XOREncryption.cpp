@@ -1,4 +1,4 @@
-#include "toolkit/Scripts/Utils/Saving/XOREncryption.h"
+#include "toolkit/Scripts/Utils/XOREncryption.h"
 
 #include <cstdint>
 
