@@ -67,6 +67,10 @@ void Remove(std::string_view a_key) {
     if (state.entries.erase(std::string(a_key)) > 0) state.changed.emplace(a_key);
 }
 
+void WriteAgain(std::string_view a_key) {
+    PerRun<State>().changed.emplace(a_key);
+}
+
 int GetInt(std::string_view a_key, int a_default) {
     const int* value = Find<int>(a_key);
     return value ? *value : a_default;

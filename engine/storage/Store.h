@@ -9,6 +9,8 @@ namespace Engine::Store {
 
 bool Has(std::string_view a_key);
 void Remove(std::string_view a_key);
+/// Makes the entry part of the next commit though it has not changed here: another process may have changed the file.
+void WriteAgain(std::string_view a_key);
 
 int GetInt(std::string_view a_key, int a_default = 0);
 void SetInt(std::string_view a_key, int a_value);

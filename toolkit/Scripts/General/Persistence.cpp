@@ -128,6 +128,8 @@ LocalTime GetTimeFromPersist(std::string_view a_text, bool a_saveSeconds) {
 
 void Detail::SaveJson(std::string_view a_key, std::string_view a_json) {
     Store::SetString(ScrambledKey(a_key), XOREncryption::Encrypt(a_json, CryptoKey()));
+    // A second copy of the game on a new install makes an identifier of its own, with which this entry would not read.
+    Store::WriteAgain(SaveKeys::USER_KEY);
     if (Store::Has(a_key)) Store::Remove(a_key);
 }
 
