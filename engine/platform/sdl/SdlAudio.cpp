@@ -14,17 +14,12 @@ namespace Engine {
 namespace {
 
 constexpr int kSampleRate = 44100;
-constexpr int kSpeakers = 2;
 constexpr int kBufferSamples = 1024;
 constexpr int kForever = -1;
 constexpr int kAllChannels = -1;
 
 int ToMixerVolume(float a_volume) {
     return static_cast<int>(std::lround(a_volume * MIX_MAX_VOLUME));
-}
-
-void PassGate(void* a_gate, Uint8*, int) {
-    const std::scoped_lock pass(*static_cast<std::mutex*>(a_gate));
 }
 
 void ReportUnplayable(const std::filesystem::path& a_file) {
@@ -52,13 +47,14 @@ SdlAudio::~SdlAudio() {
 bool SdlAudio::Open() {
     if (std::exchange(m_triedToOpen, true)) return m_device.has_value();
     if (!m_device.emplace(SDL_INIT_AUDIO) ||
-        Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kSpeakers, kBufferSamples) != 0) {
+        Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, Declicker::kSpeakers, kBufferSamples, nullptr,
+                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {
         Log::Info("Playing without sound: {}", Mix_GetError());
         m_device.reset();
         return false;
     }
     Mix_AllocateChannels(kChannels);
-    Mix_SetPostMix(PassGate, &m_mixerGate);
+    Mix_SetPostMix(&FinishBuffer, this);
     return true;
 }
 
@@ -96,6 +92,12 @@ void SdlAudio::Stop(VoiceId a_voice) {
 
 bool SdlAudio::IsPlaying(VoiceId a_voice) const {
     return IsStreaming(a_voice) || ChannelOf(a_voice).has_value();
+}
+
+void SdlAudio::FinishBuffer(void* a_audio, std::uint8_t* o_bytes, int a_size) {
+    auto& audio = *static_cast<SdlAudio*>(a_audio);
+    const std::scoped_lock pass(audio.m_mixerGate);
+    audio.m_declicker.Smooth({reinterpret_cast<std::int16_t*>(o_bytes), a_size / sizeof(std::int16_t)});
 }
 
 void SdlAudio::StartStream(VoiceId a_voice, const AudioClip& a_clip, float a_volume) {

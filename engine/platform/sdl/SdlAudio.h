@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/platform/AudioOutput.h"
+#include "engine/platform/sdl/Declicker.h"
 #include "engine/platform/sdl/SdlHandles.h"
 
 struct Mix_Chunk;
@@ -36,6 +37,8 @@ private:
     struct Stream;
     using Chunk = std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>;
 
+    /// Runs on the mixer's thread.
+    static void FinishBuffer(void* a_audio, std::uint8_t* o_bytes, int a_size);
     void StartStream(VoiceId a_voice, const AudioClip& a_clip, float a_volume);
     void StartChannel(VoiceId a_voice, const AudioClip& a_clip, float a_volume, bool a_loop);
     Mix_Chunk* LoadChunk(const std::filesystem::path& a_file);
@@ -45,6 +48,7 @@ private:
     bool m_triedToOpen = false;
     std::optional<SdlSubsystem> m_device;  ///< Some while the device is open.
     std::mutex m_mixerGate;
+    Declicker m_declicker;
     VoiceId m_lastVoice = 0;
     std::unique_ptr<Stream> m_stream;
     std::array<VoiceId, kChannels> m_channelVoices{};
