@@ -1,0 +1,76 @@
+"""A desktop of its own for the real program: a virtual screen that can be read, and a mouse."""
+
+import os
+import struct
+import subprocess
+import time
+
+# Every wait is for something that can be observed. This only bounds how long a failure takes.
+PATIENCE = 120
+GLANCE = 0.05
+# On this screen the game opens a window of that size, in the middle.
+SCREEN = (360, 712)
+WINDOW = (360, 640)
+
+
+def wait_until(condition, what, meanwhile=lambda: None, every=0):
+    """Gives the condition's first true value. `meanwhile` is done at once, and again every so many seconds."""
+    due = time.monotonic()
+    deadline = due + PATIENCE
+    while not (value := condition()):
+        if time.monotonic() > deadline:
+            raise AssertionError(f"Waited in vain for {what}")
+        if time.monotonic() >= due:
+            meanwhile()
+            due = time.monotonic() + every
+        time.sleep(GLANCE)
+    return value
+
+
+class Desktop:
+    """An X server without a window manager. A place is (x, y) in shares of the game's window, from its top left."""
+
+    def __init__(self, folder):
+        self._picture = folder / "Xvfb_screen0"
+        self._server = subprocess.Popen(
+            ["Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "{}x{}x24".format(*SCREEN), "-fbdir", folder],
+            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        number = self._server.stdout.readline().strip()
+        assert number, "Xvfb did not start"
+        self.display = ":" + number
+
+    def close(self):
+        self._server.terminate()
+        self._server.communicate()
+
+    def colour_at(self, place):
+        x, y = self._pixel(place)
+        with open(self._picture, "rb") as dump:
+            header = struct.unpack(">20I", dump.read(80))
+            header_bytes, row_bytes, palette_entries = header[0], header[12], header[19]
+            dump.seek(header_bytes + 12 * palette_entries + y * row_bytes + 4 * x)
+            blue, green, red = dump.read(3)
+        return red, green, blue
+
+    def tap(self, place):
+        self._send("mousemove", *self._pixel(place), "mousedown", 1, "sleep", GLANCE, "mouseup", 1)
+
+    def drag(self, start, end):
+        self._send("mousemove", *self._pixel(start), "mousedown", 1, "sleep", GLANCE,
+                   "mousemove", *self._pixel(end), "sleep", GLANCE, "mouseup", 1)
+
+    def window_of(self, pid):
+        return self._send("search", "--onlyvisible", "--pid", pid).strip()
+
+    def focus(self, window):
+        self._send("windowfocus", window)
+
+    def take_focus_away(self):
+        self._send("search", "--maxdepth", 0, "--name", "", "windowfocus")
+
+    def _pixel(self, place):
+        return [(screen - window) // 2 + round(share * window) for share, screen, window in zip(place, SCREEN, WINDOW)]
+
+    def _send(self, *commands):
+        return subprocess.run(["xdotool", *map(str, commands)], env={**os.environ, "DISPLAY": self.display},
+                              capture_output=True, text=True).stdout

@@ -1,0 +1,48 @@
+"""The real program in a window, as a new player meets it."""
+
+import shutil
+import subprocess
+import unittest
+
+from real_game import BUILD, RealGameTest
+
+
+class WindowTest(RealGameTest):
+    def test_the_first_level_is_won_with_the_mouse_and_the_next_start_opens_the_lobby(self):
+        game = self.start()
+        game.win_first_level()
+        self.assertEqual(game.wait_for_event("level_end"), {"result": "won", "level": 1})
+        game.quit()
+        self.assertEqual(game.errors(), [])
+
+        game = self.start()
+        game.wait_for_lobby()
+        self.assertEqual(self.saves.events("level_start"), [])
+        game.start_level_from_lobby()
+        self.assertEqual(self.saves.events("level_start"), [{"level": 1}])
+        game.quit()
+        self.assertEqual(game.errors(), [])
+
+    def test_an_installation_holds_all_it_needs_and_can_be_moved(self):
+        prefix = self.folder / "installed"
+        subprocess.run(["cmake", "--install", BUILD, "--prefix", prefix], check=True, stdout=subprocess.DEVNULL)
+        prefix = prefix.rename(self.folder / "moved élsewhere")
+        self.assertEqual([file for file in prefix.rglob("*") if file.is_symlink()], [])
+        for file in "applications/quelbor.desktop", "icons/hicolor/256x256/apps/quelbor.png", "doc/quelbor/CREDITS.md":
+            self.assertTrue((prefix / "share" / file).is_file(), file)
+        link = self.folder / "quelbor"
+        link.symlink_to(prefix / "bin" / "quelbor")
+
+        game = self.start(link)
+        game.win_first_level()
+        game.wait_for_event("level_end")
+        game.quit()
+        self.assertEqual(game.errors(), [])
+
+        shutil.rmtree(prefix / "share")
+        game = self.start(link)
+        self.assertEqual((game.wait_for_end(), len(game.errors())), (1, 1))
+
+
+if __name__ == "__main__":
+    unittest.main()
