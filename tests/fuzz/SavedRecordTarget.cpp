@@ -5,7 +5,7 @@
 #include "tests/fuzz/FuzzTarget.h"
 #include "tests/harness/GameDriver.h"
 #include "toolkit/Scripts/Utils/Saving/SavedForm.h"
-#include "toolkit/Scripts/Utils/Saving/XOREncryption.h"
+#include "toolkit/Scripts/Utils/XOREncryption.h"
 
 using namespace Engine;
 using namespace Quelbor;
