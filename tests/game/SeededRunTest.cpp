@@ -38,6 +38,12 @@ TEST(SeededRun, IsTheSameForTheSameSeedOnly) {
     EXPECT_NE(Play({.seed = 6, .fromLevel = 2}, 1), summary);
 }
 
+TEST(SeededRun, SurvivesChaosAndIsTheSameForTheSameSeed) {
+    Play({.seed = 4, .chaos = true}, 12);
+    const RunOptions later{.seed = 7, .fromLevel = 30, .chaos = true};
+    EXPECT_EQ(Play(later, 3), Play(later, 3));
+}
+
 /// A holder with these members, and a row or a column of shelves around its origin.
 std::string Holder(std::string_view a_members, std::string_view a_kind, int a_count, Vec2 a_step) {
     std::vector<std::string> shelves;

@@ -10,6 +10,8 @@
 #include "game/Scripts/Gameplay/Generation/LevelGenerator.h"
 #include "game/Scripts/Gameplay/MergeGameMode.h"
 #include "game/Scripts/Gameplay/Pickup.h"
+#include "tests/harness/GameDriver.h"
+#include "toolkit/Scripts/UI/Panels/PopupPanel.h"
 
 namespace Testing::Board {
 
@@ -26,6 +28,12 @@ constexpr Vec2 kCoveredLeftAndBottom{30, 430};
 constexpr Vec2 kCoveredRightAndTop{30, 360};
 
 }  // namespace
+
+bool IsOpen() {
+    const MergeGameMode* gameMode = MergeGameMode::Instance();
+    return gameMode && GameDriver::IsReady() && !gameMode->IsWinState() && !gameMode->IsTimedOut() &&
+           !Time::IsSuspended() && !Scenes::Find<Tavrik::PopupPanel>();
+}
 
 const std::vector<Ref<Shelf>>& Shelves() {
     static const std::vector<Ref<Shelf>> kNone;

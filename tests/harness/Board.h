@@ -13,6 +13,8 @@ struct Place {
     int slot = 0;
 };
 
+/// A level is under way, with no window over it.
+bool IsOpen();
 const std::vector<Engine::Ref<Quelbor::Shelf>>& Shelves();
 /// Of the front and hidden lines.
 std::vector<Quelbor::Pickup*> Balls();

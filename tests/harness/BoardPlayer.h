@@ -14,6 +14,7 @@ public:
     enum class EOutcome {
         Won,
         TimedOut,
+        Left,     ///< For the lobby, or by quitting.
         Stalled,  ///< Neither happened in far more time than a level has: a window is open, or the game hangs.
     };
 

@@ -37,8 +37,9 @@ public:
     /// Instantiates a template written in place; one that does not read ends the program with its error.
     Engine::SceneObject& Build(std::string_view a_json, Engine::SceneObject* a_parent = nullptr);
 
-    void Step(double a_seconds = kFrame);
-    /// Steps whole frames.
+    void Step() { Step(frameTime()); }
+    void Step(double a_seconds);
+    /// Steps as many frames as that is at the usual rate.
     void Advance(double a_seconds);
     /// False when the time ran out first.
     bool AdvanceUntil(const std::function<bool()>& a_condition, double a_limit = 10);
@@ -64,6 +65,8 @@ public:
 
     Engine::Application& App() { return *m_application; }
 
+    /// Asked for the length of every frame that is not given one.
+    std::function<double()> frameTime = [] { return kFrame; };
     /// After every step, across restarts.
     Engine::Event<> e_onFrameEnded;
 

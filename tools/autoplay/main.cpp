@@ -14,10 +14,11 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: autoplay [--seed N] [--levels K] [--from LEVEL] [--pace SECONDS]\n"
+    "Usage: autoplay [--seed N] [--levels K] [--from LEVEL] [--pace SECONDS] [--chaos]\n"
     "  --levels  how many to play, won or lost (1)\n"
     "  --from    the first one, counted from 0 (0)\n"
-    "  --pace    seconds from one move to the next (as fast as the board allows)\n";
+    "  --pace    seconds from one move to the next (as fast as the board allows)\n"
+    "  --chaos   adds boosts, stray taps, pauses, time-outs, failing adverts and restarts, and more checks\n";
 constexpr int kUsageError = 2;
 
 struct Arguments {
@@ -32,11 +33,14 @@ bool ParseAmount(std::string_view a_text, T& o_value) {
 }
 
 std::optional<Arguments> Parse(std::span<char*> a_words) {
-    if (a_words.size() % 2 != 0) return std::nullopt;
     Arguments arguments;
-    for (std::size_t i = 0; i < a_words.size(); i += 2) {
+    for (std::size_t i = 0; i < a_words.size(); ++i) {
         const std::string_view name = a_words[i];
-        const std::string_view value = a_words[i + 1];
+        if (name == "--chaos") {
+            arguments.run.chaos = true;
+            continue;
+        }
+        const std::string_view value = ++i < a_words.size() ? a_words[i] : "";
         const bool understood = (name == "--seed" && ParseAmount(value, arguments.run.seed)) ||
                                 (name == "--levels" && ParseAmount(value, arguments.levels)) ||
                                 (name == "--from" && ParseAmount(value, arguments.run.fromLevel)) ||
@@ -60,6 +64,7 @@ int main(int a_count, char** a_words) {
         const auto [level, outcome, moves, seconds] = run.PlayNextLevel();
         fmt::print("level {}: {} after {} moves and {:.0f} s\n", level, Engine::EnumName(outcome), moves, seconds);
     }
+    for (const auto& [deal, count] : run.Deals()) fmt::print("{}: {} times\n", deal, count);
     for (const std::string& problem : run.Problems()) fmt::print("{}\n", problem);
     fmt::print("{}\n", run.Summary());
     return run.Problems().empty() ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -15,6 +15,8 @@ class UIBuyExtraBoostsPanel final : public Tavrik::PopupPanel {
 public:
     using PopupPanel::Show;
     void Show(const std::string& a_id);
+    /// The boost on offer.
+    const std::string& ID() const { return m_id; }
 
     void Describe(Engine::Fields& a_fields) override;
 

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+
+#include "tests/harness/Dice.h"
+#include "tests/harness/GameDriver.h"
+#include "tests/harness/Ledger.h"
+
+namespace Testing {
+
+/// What a careless player and an unreliable device do to the game, at random.
+class Mischief {
+public:
+    /// A player with a random purse, on a device whose adverts often fail to load or to show.
+    static GameOptions Unsettle(GameOptions a_options);
+
+    /// Frames are uneven from now on.
+    Mischief(GameDriver& a_game, Ledger& a_ledger, std::uint64_t a_seed);
+
+    /// Now and then does one thing, or several in a row. No finger is down afterwards.
+    void Interfere();
+    /// Seconds, from none to one.
+    double AnyWait();
+
+private:
+    void DoAnything();
+    void TapWildly();
+    void TapBoosts();
+    void GiveBoost();
+    void Pause();
+    void DragAnywhere();
+    void HoldThroughTrouble();
+    void RunClockDown();
+    void LoseFocus();
+    void Restart();
+    void Wait();
+
+    /// Up to three times, a few frames apart at most.
+    void TapRepeatedly(Engine::Vec2 a_point);
+    Engine::Vec2 AnyPoint();
+    /// A ball or an empty slot, whether or not it may be touched; any point outside a level.
+    Engine::Vec2 AnySlot();
+
+    GameDriver& m_game;
+    Ledger& m_ledger;
+    Dice m_dice;
+};
+
+}  // namespace Testing

@@ -1,0 +1,101 @@
+#include "tests/harness/Watchdog.h"
+
+#include <algorithm>
+
+#include "engine/core/Reflection.h"
+#include "engine/ui/Button.h"
+#include "game/Scripts/Gameplay/Boosts/BoostsController.h"
+#include "game/Scripts/Gameplay/DragControl.h"
+#include "game/Scripts/Gameplay/MergeGameMode.h"
+#include "game/Scripts/General/Constants.h"
+#include "game/Scripts/UI/GameUI/GameUI.h"
+#include "game/Scripts/UI/UIPanels/UIGameOverPanel.h"
+#include "game/Scripts/UI/UIPanels/UIPausePanel.h"
+#include "game/Scripts/UI/UIPanels/UIRewardPanel.h"
+#include "game/Scripts/UI/UIPanels/UIShopPanel.h"
+#include "tests/harness/GameDriver.h"
+
+namespace Testing {
+
+using namespace Engine;
+using namespace Quelbor;
+using Tavrik::PopupPanel;
+
+namespace {
+
+constexpr double kSecondsPerLook = 0.5;
+/// Longer than the boot, an advert, or a run of boosts that each lock the board.
+constexpr int kMostFailedLooks = 30;
+
+bool IsFrozen(const MergeGameMode& a_level) {
+    return a_level.boostsController->GetActiveBoosts(Constants::Boosts::FREEZE);
+}
+
+bool DoesAnyButtonAnswer() {
+    return std::ranges::any_of(Scenes::FindAll<Button>(), [](const Button* a_button) {
+        return a_button->AnswersTaps() && GameDriver::Obstacle(*a_button).empty();
+    });
+}
+
+}  // namespace
+
+Watchdog::Watchdog(TestEngine& a_engine) {
+    a_engine.e_onFrameEnded.Subscribe(*this, &Watchdog::Check);
+}
+
+void Watchdog::Check() {
+    if (MergeGameMode* level = MergeGameMode::Instance(); level && level->IsInitialized()) CheckClock(*level);
+    m_sinceLook += Time::Delta(EClock::Real);
+    if (m_sinceLook < kSecondsPerLook) return;
+    m_sinceLook = 0;
+    CheckAnswers();
+    CheckWindows();
+}
+
+void Watchdog::CheckClock(MergeGameMode& a_level) {
+    const double secondsLeft = a_level.GetGameUI().GameTimer().Seconds();
+    const bool isStopped = a_level.IsWinState() || IsFrozen(a_level);
+    if (m_level == &a_level && secondsLeft == m_secondsLeft - 1) {
+        m_hasTicked = true;
+        const auto* pause = Scenes::Find<UIPausePanel>();
+        if ((isStopped && m_wasStopped) || !a_level.IsPlaying() || (pause && !pause->IsClosing())) {
+            e_onViolation.Raise("the clock runs when it should stand");
+        }
+    }
+    m_level = a_level;
+    m_secondsLeft = secondsLeft;
+    m_wasStopped = isStopped;
+}
+
+void Watchdog::CheckAnswers() {
+    const MergeGameMode* level = MergeGameMode::Instance();
+    const bool isBare = GameDriver::IsReady() && !Scenes::Find<PopupPanel>() && !Time::IsSuspended();
+    const bool isBoardBare = isBare && level;
+    const bool takesDrags = isBoardBare && level->GetDragControl().IsOn();
+    ExpectSoon(takesDrags || DoesAnyButtonAnswer(), "nothing answers a finger");
+    ExpectSoon(!isBoardBare || takesDrags, "the board stays locked with no window over it");
+    ExpectSoon(!isBare || Time::Scale() > 0, "time stands still with no window open");
+    ExpectSoon(!isBoardBare || !level->IsWinState(), "a won level has no window");
+    const bool clockIsDue = isBoardBare && level->IsPlaying() && level->Level() > 0 && !IsFrozen(*level);
+    ExpectSoon(std::exchange(m_hasTicked, false) || !clockIsDue, "the clock stands when it should run");
+}
+
+void Watchdog::CheckWindows() {
+    std::map<std::string_view, int> copies;
+    for (const PopupPanel* window : Scenes::FindAll<PopupPanel>()) {
+        // Each reward has a window of its own.
+        if (window->IsClosing() || dynamic_cast<const UIRewardPanel*>(window)) continue;
+        // The time can run out behind the shop, and that window leads to a shop of its own.
+        if (dynamic_cast<const UIGameOverPanel*>(window)) copies.erase(TypeName<UIShopPanel>());
+        const std::string& name = window->Object().Name();
+        if (++copies[name] == 2) e_onViolation.Raise(fmt::format("{} is open twice", name));
+    }
+}
+
+void Watchdog::ExpectSoon(bool a_holds, std::string_view a_otherwise) {
+    int& failed = m_failedLooks[a_otherwise];
+    failed = a_holds ? 0 : failed + 1;
+    if (failed == kMostFailedLooks) e_onViolation.Raise(a_otherwise);
+}
+
+}  // namespace Testing
