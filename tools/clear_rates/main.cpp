@@ -1,4 +1,4 @@
-// Measures how often each level template is cleared in time, and prints the rows of the table in docs/levels.md.
+// Measures how often each level template is cleared in time, for the table in docs/levels.md.
 
 #include <algorithm>
 #include <cstdio>
