@@ -35,7 +35,7 @@ const SceneObject* FindWayOn() {
 }
 
 GameOptions GameFor(const RunOptions& a_options) {
-    const GameOptions game{.level = a_options.fromLevel, .seed = a_options.seed};
+    const GameOptions game{.level = a_options.fromLevel, .seed = a_options.seed, .device = a_options.device};
     return a_options.chaos ? Mischief::Unsettle(game) : game;
 }
 

@@ -17,6 +17,7 @@ struct RunOptions {
     int fromLevel = 0;
     double secondsPerMove = 0;
     bool chaos = false;  ///< Adds the mischief, the ledger and the watchdog.
+    Engine::HeadlessOptions device;
 };
 
 /// A player who boots the real game and plays level after level, with the board checked after every frame.

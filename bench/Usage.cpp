@@ -1,0 +1,61 @@
+#include "bench/Usage.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+
+#include <fmt/format.h>
+
+namespace {
+
+thread_local std::int64_t g_allocations = 0;
+
+double ReadMs(clockid_t a_clock) {
+    timespec time{};
+    clock_gettime(a_clock, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+}  // namespace
+
+// The sanitizers bring their own.
+#ifndef QUELBOR_SANITIZE
+void* operator new(std::size_t a_size) {
+    ++g_allocations;
+    void* memory = std::malloc(a_size);
+    if (!memory) std::abort();
+    return memory;
+}
+
+void operator delete(void* a_memory) noexcept {
+    std::free(a_memory);
+}
+
+void operator delete(void* a_memory, std::size_t) noexcept {
+    std::free(a_memory);
+}
+#endif
+
+namespace Bench::Usage {
+
+double ThreadMs() {
+    return ReadMs(CLOCK_THREAD_CPUTIME_ID);
+}
+
+double ProcessMs(pid_t a_process) {
+    clockid_t clock{};
+    return clock_getcpuclockid(a_process, &clock) == 0 ? ReadMs(clock) : 0;
+}
+
+std::int64_t Allocations() {
+    return g_allocations;
+}
+
+double ResidentMiB(pid_t a_process) {
+    double mappedPages = 0;
+    double residentPages = 0;
+    std::ifstream{fmt::format("/proc/{}/statm", a_process)} >> mappedPages >> residentPages;
+    return residentPages * getpagesize() / (1 << 20);
+}
+
+}  // namespace Bench::Usage
