@@ -36,7 +36,7 @@ struct SdlAudio::Stream {
 SdlAudio::SdlAudio() = default;
 
 SdlAudio::~SdlAudio() {
-    if (!m_device) return;
+    if (!IsOpen()) return;
     Mix_SetPostMix(nullptr, nullptr);
     m_stream.reset();
     m_chunks.clear();
@@ -44,22 +44,31 @@ SdlAudio::~SdlAudio() {
     Mix_Quit();
 }
 
-bool SdlAudio::Open() {
-    if (std::exchange(m_triedToOpen, true)) return m_device.has_value();
+void SdlAudio::StartOpening() {
+    if (!std::exchange(m_triedToOpen, true)) m_opening = std::async(&SdlAudio::OpenDevice, this);
+}
+
+std::optional<std::string> SdlAudio::OpenDevice() {
     if (!m_device.emplace(SDL_INIT_AUDIO) ||
         Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, Declicker::kSpeakers, kBufferSamples, nullptr,
                             SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {
-        Log::Info("Playing without sound: {}", Mix_GetError());
-        m_device.reset();
-        return false;
+        return Mix_GetError();
     }
     Mix_AllocateChannels(kChannels);
     Mix_SetPostMix(&FinishBuffer, this);
-    return true;
+    return std::nullopt;
+}
+
+bool SdlAudio::IsOpen() {
+    if (const auto failure = m_opening.valid() ? m_opening.get() : std::nullopt) {
+        Log::Info("Playing without sound: {}", *failure);
+        m_device.reset();
+    }
+    return m_device.has_value();
 }
 
 void SdlAudio::SetPaused(bool a_paused) {
-    if (!m_device) return;
+    if (!IsOpen()) return;
     if (a_paused) {
         Mix_Pause(kAllChannels);
         Mix_PauseMusic();
@@ -71,7 +80,8 @@ void SdlAudio::SetPaused(bool a_paused) {
 
 VoiceId SdlAudio::Play(const AudioClip& a_clip, float a_volume, bool a_loop) {
     const VoiceId voice = ++m_lastVoice;
-    if (!Open()) return voice;
+    StartOpening();
+    if (!IsOpen()) return voice;
     if (a_loop && !m_stream) {
         StartStream(voice, a_clip, a_volume);
     } else {

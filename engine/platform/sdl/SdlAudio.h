@@ -2,9 +2,11 @@
 
 #include <array>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <string>
 
 #include "engine/platform/AudioOutput.h"
 #include "engine/platform/sdl/Declicker.h"
@@ -20,8 +22,8 @@ public:
     SdlAudio();
     ~SdlAudio() override;
 
-    /// Opens the device unless that has been tried; false when there is none.
-    bool Open();
+    /// Opens the device on another thread, unless that has been tried: the search for one can take a tenth of a second.
+    void StartOpening();
     void SetPaused(bool a_paused);
     /// A paused mixer still mixes silence. Under this lock it uses no CPU at all, and nothing else here may be called.
     [[nodiscard]] std::unique_lock<std::mutex> HoldMixer() { return std::unique_lock(m_mixerGate); }
@@ -39,6 +41,10 @@ private:
 
     /// Runs on the mixer's thread.
     static void FinishBuffer(void* a_audio, std::uint8_t* o_bytes, int a_size);
+    /// Gives what went wrong, if anything.
+    std::optional<std::string> OpenDevice();
+    /// Waits for the opening; false when there is no device.
+    bool IsOpen();
     void StartStream(VoiceId a_voice, const AudioClip& a_clip, float a_volume);
     void StartChannel(VoiceId a_voice, const AudioClip& a_clip, float a_volume, bool a_loop);
     Mix_Chunk* LoadChunk(const std::filesystem::path& a_file);
@@ -46,6 +52,7 @@ private:
     std::optional<int> ChannelOf(VoiceId a_voice) const;
 
     bool m_triedToOpen = false;
+    std::future<std::optional<std::string>> m_opening;
     std::optional<SdlSubsystem> m_device;  ///< Some while the device is open.
     std::mutex m_mixerGate;
     Declicker m_declicker;

@@ -76,8 +76,9 @@ double SdlPlatform::WaitForFrame() {
 }
 
 void SdlPlatform::OpenSlowDevices() {
-    m_audio.Open();
+    // In this order: SDL cannot start two subsystems at once.
     if (!m_haptics) m_haptics = std::make_unique<SdlHaptics>();
+    m_audio.StartOpening();
 }
 
 void SdlPlatform::SetSleepAllowed(bool a_allowed) {

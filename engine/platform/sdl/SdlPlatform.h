@@ -67,8 +67,8 @@ private:
     bool m_focused = true;
     FramePacer m_pacer;
     std::int64_t m_framesBegun = 0;
-    SdlAudio m_audio;
     std::unique_ptr<SdlHaptics> m_haptics;
+    SdlAudio m_audio;
     WebClient m_web;
     AnswerQueue m_answers;
     NotificationFile m_notifications{m_saveFolder, m_answers};

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include <curl/curl.h>
+#include "engine/platform/sdl/Curl.h"
 
 namespace Engine {
 namespace {
@@ -11,18 +11,18 @@ namespace {
 constexpr long kMostRedirects = 5;
 constexpr int kClosingCheckMs = 50;
 
-void SetUpHead(CURL* a_transfer, const std::string& a_url, std::chrono::milliseconds a_timeout) {
-    curl_easy_setopt(a_transfer, CURLOPT_URL, a_url.c_str());
-    curl_easy_setopt(a_transfer, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(a_transfer, CURLOPT_NOBODY, 1L);
-    curl_easy_setopt(a_transfer, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(a_transfer, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(a_transfer, CURLOPT_MAXREDIRS, kMostRedirects);
+void SetUpHead(const Curl& a_curl, CURL* a_transfer, const std::string& a_url, std::chrono::milliseconds a_timeout) {
+    a_curl.easySetopt(a_transfer, CURLOPT_URL, a_url.c_str());
+    a_curl.easySetopt(a_transfer, CURLOPT_PROTOCOLS_STR, "http,https");
+    a_curl.easySetopt(a_transfer, CURLOPT_NOBODY, 1L);
+    a_curl.easySetopt(a_transfer, CURLOPT_FAILONERROR, 1L);
+    a_curl.easySetopt(a_transfer, CURLOPT_FOLLOWLOCATION, 1L);
+    a_curl.easySetopt(a_transfer, CURLOPT_MAXREDIRS, kMostRedirects);
     // To curl, 0 means no limit.
-    curl_easy_setopt(a_transfer, CURLOPT_TIMEOUT_MS, std::max(static_cast<long>(a_timeout.count()), 1L));
-    curl_easy_setopt(a_transfer, CURLOPT_NOSIGNAL, 1L);
+    a_curl.easySetopt(a_transfer, CURLOPT_TIMEOUT_MS, std::max(static_cast<long>(a_timeout.count()), 1L));
+    a_curl.easySetopt(a_transfer, CURLOPT_NOSIGNAL, 1L);
     // A name server that does not answer must not hold up the time-out or quitting.
-    curl_easy_setopt(a_transfer, CURLOPT_QUICK_EXIT, 1L);
+    a_curl.easySetopt(a_transfer, CURLOPT_QUICK_EXIT, 1L);
 }
 
 EWebResult ToResult(CURLcode a_code) {
@@ -31,20 +31,22 @@ EWebResult ToResult(CURLcode a_code) {
 }
 
 EWebResult RunHead(const std::string& a_url, std::chrono::milliseconds a_timeout, const std::atomic<bool>& a_closing) {
-    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> transfer{curl_easy_init(), curl_easy_cleanup};
-    const std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{curl_multi_init(), curl_multi_cleanup};
+    const Curl* curl = Curl::Get();
+    if (!curl) return EWebResult::ConnectionError;
+    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> transfer{curl->easyInit(), curl->easyCleanup};
+    const std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{curl->multiInit(), curl->multiCleanup};
     if (!transfer || !multi) return EWebResult::ConnectionError;
-    SetUpHead(transfer.get(), a_url, a_timeout);
+    SetUpHead(*curl, transfer.get(), a_url, a_timeout);
 
-    curl_multi_add_handle(multi.get(), transfer.get());
+    curl->multiAddHandle(multi.get(), transfer.get());
     int running = 0;
-    while (curl_multi_perform(multi.get(), &running) == CURLM_OK && running > 0 && !a_closing) {
-        curl_multi_poll(multi.get(), nullptr, 0, kClosingCheckMs, nullptr);
+    while (curl->multiPerform(multi.get(), &running) == CURLM_OK && running > 0 && !a_closing) {
+        curl->multiPoll(multi.get(), nullptr, 0, kClosingCheckMs, nullptr);
     }
     int queued = 0;
-    const CURLMsg* ending = curl_multi_info_read(multi.get(), &queued);
+    const CURLMsg* ending = curl->multiInfoRead(multi.get(), &queued);
     const EWebResult result = ending ? ToResult(ending->data.result) : EWebResult::ConnectionError;
-    curl_multi_remove_handle(multi.get(), transfer.get());
+    curl->multiRemoveHandle(multi.get(), transfer.get());
     return result;
 }
 
