@@ -34,7 +34,7 @@ class Display {
 public:
     virtual ~Display() = default;
 
-    /// A transparent, linearly filtered texture that lives as long as the display.
+    /// A linearly filtered texture that lives as long as the display. It holds anything until it is updated.
     virtual TextureId CreateTexture(IVec2 a_size) = 0;
     virtual void UpdateTexture(TextureId a_texture, IVec2 a_topLeft, const Bitmap& a_bitmap) = 0;
 
@@ -45,6 +45,7 @@ public:
     virtual Bitmap ReadPixels() = 0;
     virtual void Present() = 0;
 
+    /// Any thread may call it.
     virtual std::optional<Bitmap> LoadPng(const std::filesystem::path& a_file) = 0;
     virtual bool SavePng(const Bitmap& a_bitmap, const std::filesystem::path& a_file) = 0;
 };

@@ -1,6 +1,7 @@
 #include "engine/render/Atlas.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -19,7 +20,7 @@ bool IsCutOut(const Bitmap& a_bitmap) {
 }
 
 /// Repeats the outermost pixels once, so that filtering never reaches a neighbour in the page.
-Bitmap Padded(const Bitmap& a_bitmap, bool a_transparent) {
+Bitmap WithRim(const Bitmap& a_bitmap, bool a_transparent) {
     const IVec2 size = a_bitmap.size;
     Bitmap padded{size + 2, {}};
     padded.pixels.reserve(static_cast<std::size_t>(padded.size.x) * padded.size.y);
@@ -68,7 +69,18 @@ Vec2 ToTexture(IVec2 a_pixel) {
     return Vec2{a_pixel} / static_cast<float>(Atlas::kPageSide);
 }
 
+IVec2 ToPixels(Vec2 a_texture) {
+    return glm::round(a_texture * static_cast<float>(Atlas::kPageSide));
+}
+
 }  // namespace
+
+Atlas::Padded Atlas::Pad(const Bitmap& a_bitmap) {
+    const bool cutOut = IsCutOut(a_bitmap);
+    Padded padded{WithRim(a_bitmap, cutOut), cutOut};
+    BleedEdges(padded.bitmap);
+    return padded;
+}
 
 bool Atlas::CanHold(IVec2 a_size) {
     return std::min(a_size.x, a_size.y) > 0 && std::max(a_size.x, a_size.y) + 2 <= kPageSide - kWhiteSide;
@@ -78,9 +90,8 @@ Atlas::Atlas(Display& a_display) : m_display(a_display) {
     AddPage();
 }
 
-AtlasRegion Atlas::Store(const Bitmap& a_bitmap) {
-    const IVec2 size = a_bitmap.size;
-    if (!CanHold(size)) return {};
+AtlasRegion Atlas::Store(const Padded& a_picture) {
+    const IVec2 size = a_picture.bitmap.size - 2;
 
     // Backdrops fill the pages from the back, which keeps the many small pictures together in one batch.
     const bool large = size.x * size.y > kLargeArea;
@@ -89,17 +100,23 @@ AtlasRegion Atlas::Store(const Bitmap& a_bitmap) {
         const std::optional<IVec2> corner = page.packer.Take(size + 2);
         if (!corner) continue;
 
-        const bool cutOut = IsCutOut(a_bitmap);
-        Bitmap padded = Padded(a_bitmap, cutOut);
-        BleedEdges(padded);
-        m_display.UpdateTexture(page.texture, *corner, padded);
+        m_display.UpdateTexture(page.texture, *corner, a_picture.bitmap);
         m_pixelsHeld += size.x * size.y;
         const IVec2 topLeft = *corner + 1;
         return {page.texture, ToTexture(topLeft + IVec2{0, size.y}), ToTexture(topLeft + IVec2{size.x, 0}),
-                cutOut ? 0.5f / Vec2{size} : Vec2{0}, m_generation};
+                a_picture.cutOut ? 0.5f / Vec2{size} : Vec2{0}, m_generation};
     }
     m_full = true;
     return {};
+}
+
+void Atlas::Free(AtlasRegion& o_region) {
+    const AtlasRegion region = std::exchange(o_region, {});
+    if (!Holds(region)) return;
+    const IVec2 topLeft = ToPixels({region.bottomLeft.x, region.topRight.y});
+    const IVec2 size = ToPixels(glm::abs(region.topRight - region.bottomLeft));
+    std::ranges::find(m_pages, region.texture, &Page::texture)->packer.GiveBack(topLeft - 1, size + 2);
+    m_pixelsHeld -= size.x * size.y;
 }
 
 AtlasRegion Atlas::White(TextureId a_page) const {

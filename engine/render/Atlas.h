@@ -12,6 +12,14 @@ class Atlas {
 public:
     static constexpr int kPageSide = 2048;
 
+    /// A bitmap as it lies in a page: one pixel larger on every side, and with its edge colours bled.
+    struct Padded {
+        Bitmap bitmap;
+        bool cutOut = false;
+    };
+
+    /// For a bitmap that the atlas can hold. Any thread may call it.
+    static Padded Pad(const Bitmap& a_bitmap);
     /// Whether an empty page has room for a bitmap of this size.
     static bool CanHold(IVec2 a_size);
 
@@ -19,7 +27,9 @@ public:
 
     bool Holds(const AtlasRegion& a_region) const { return a_region.generation == m_generation; }
     /// Gives a region that it does not hold when there is no room.
-    AtlasRegion Store(const Bitmap& a_bitmap);
+    AtlasRegion Store(const Padded& a_picture);
+    /// Gives a region's room to whatever is stored next.
+    void Free(AtlasRegion& o_region);
     /// Plain white on that page, so that a plain colour never breaks a batch.
     AtlasRegion White(TextureId a_page) const;
     TextureId FirstPage() const { return m_pages.front().texture; }

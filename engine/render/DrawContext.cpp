@@ -8,6 +8,7 @@
 
 #include "engine/render/Atlas.h"
 #include "engine/render/Batcher.h"
+#include "engine/render/PictureLoader.h"
 #include "engine/render/Sprite.h"
 
 namespace Engine {
@@ -28,8 +29,8 @@ std::uint8_t ToByte(float a_channel) {
 
 }  // namespace
 
-DrawContext::DrawContext(Display& a_display, Atlas& a_atlas, Batcher& a_batcher, const View& a_view)
-    : m_display(a_display),
+DrawContext::DrawContext(PictureLoader& a_pictures, Atlas& a_atlas, Batcher& a_batcher, const View& a_view)
+    : m_pictures(a_pictures),
       m_atlas(a_atlas),
       m_batcher(a_batcher),
       m_worldOrigin(a_view.ToScreen(Vec2{0}).x, a_view.screenSize.y - a_view.ToScreen(Vec2{0}).y),
@@ -82,15 +83,12 @@ bool DrawContext::Holds(const AtlasRegion& a_region) const {
 }
 
 AtlasRegion DrawContext::Store(const Bitmap& a_bitmap) {
-    return m_atlas.Store(a_bitmap);
+    return Atlas::CanHold(a_bitmap.size) ? m_atlas.Store(Atlas::Pad(a_bitmap)) : AtlasRegion{};
 }
 
 AtlasRegion DrawContext::RegionOf(const Sprite& a_sprite, float a_scale) {
     const Sprite::Level& level = a_sprite.LevelFor(a_scale * PixelsPerUnit());
-    // A frame that has filled the atlas is drawn again, so reading more pictures now would be wasted.
-    if (!m_atlas.Holds(level.region) && !m_atlas.IsFull()) {
-        if (const std::optional<Bitmap> bitmap = level.Read(m_display)) level.region = m_atlas.Store(*bitmap);
-    }
+    if (!m_atlas.Holds(level.region)) m_pictures.Want(level);
     return level.region;
 }
 

@@ -10,6 +10,7 @@ namespace Engine {
 
 class Atlas;
 class Batcher;
+class PictureLoader;
 struct Sprite;
 
 /// What a drawable draws with. Places are in its object's local space; clipping and group alpha are taken care of.
@@ -18,7 +19,7 @@ public:
     /// Top left, top right, bottom left, bottom right.
     using Corners = std::array<Vec2, 4>;
 
-    DrawContext(Display& a_display, Atlas& a_atlas, Batcher& a_batcher, const View& a_view);
+    DrawContext(PictureLoader& a_pictures, Atlas& a_atlas, Batcher& a_batcher, const View& a_view);
 
     /// Starts on the next drawable. The clip is in world space.
     void Begin(const Mat4& a_localToWorld, const Rect& a_clip, float a_alpha);
@@ -42,7 +43,8 @@ public:
     bool Holds(const AtlasRegion& a_region) const;
     /// Puts a bitmap into the atlas, padded and with its edge colours bled.
     AtlasRegion Store(const Bitmap& a_bitmap);
-    /// The size level of a sprite that suits this many local units per art unit.
+    /// The size level of a sprite that suits this many local units per art unit. One that the atlas does not hold yet
+    /// is loaded after this painting, and the frame is painted again.
     AtlasRegion RegionOf(const Sprite& a_sprite, float a_scale);
     /// For plain colour.
     AtlasRegion White() const;
@@ -61,7 +63,7 @@ private:
     Pixel ToPixel(Color a_color) const;
     void Add(const Corners& a_corners, const AtlasRegion& a_region, const Rect& a_part, Pixel a_top, Pixel a_bottom);
 
-    Display& m_display;
+    PictureLoader& m_pictures;
     Atlas& m_atlas;
     Batcher& m_batcher;
     Vec2 m_worldOrigin;  ///< In pixels from the picture's top left corner, like the axes and the clip.

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <typeinfo>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/PerRun.h"
-#include "engine/scene/Scenes.h"
+#include "engine/render/DrawTree.h"
 
 namespace Engine::DrawOrder {
 namespace {
@@ -18,7 +16,8 @@ public:
     std::span<const DrawEntry> Collect() {
         m_found.clear();
         m_places.clear();
-        for (const auto& root : Scenes::Roots()) Visit(*root, {.key = m_defaultKey});
+        m_branches = m_tree.Branches();
+        VisitSiblings(0, m_branches.size(), {.key = m_defaultKey});
         SortFrom(0);
 
         m_sorted.clear();
@@ -40,13 +39,15 @@ private:
 
     static std::int64_t Packed(SortKey a_key) { return (std::int64_t{a_key.layer.index} << 32) + a_key.order; }
 
-    void Visit(const SceneObject& a_object, DrawState a_state) {
-        if (!a_object.IsActive()) return;
+    void VisitSiblings(std::size_t a_first, std::size_t a_end, const DrawState& a_state) {
+        for (std::size_t branch = a_first; branch < a_end; branch = m_branches[branch].end) Visit(branch, a_state);
+    }
+
+    void Visit(std::size_t a_branch, DrawState a_state) {
         const DrawNode* group = nullptr;
         m_ownNodes.clear();
-        for (const auto& component : a_object.Components()) {
-            DrawNode* node = AsNode(*component);
-            if (!node || !(node->IsActiveAndEnabled() || node->CountsWhileDisabled())) continue;
+        for (DrawNode* node : m_tree.NodesOf(m_branches[a_branch])) {
+            if (!node->IsActiveAndEnabled() && !node->CountsWhileDisabled()) continue;
             node->Affect(a_state);
             if (node->GroupsChildren()) group = node;
             if (node->TakesPlace()) m_ownNodes.push_back(node);
@@ -60,7 +61,7 @@ private:
             m_places.push_back({Packed(node->GetSortKey(a_state.key)), index, index});
             m_found.push_back({node, a_state});
         }
-        for (const auto& child : a_object.Children()) Visit(*child, a_state);
+        VisitSiblings(a_branch + 1, m_branches[a_branch].end, a_state);
         if (group) Group(first, group->GetSortKey(outerKey));
     }
 
@@ -77,15 +78,9 @@ private:
         std::sort(m_places.begin() + static_cast<std::ptrdiff_t>(a_first), m_places.end());
     }
 
-    /// Remembers the answer for each type: a dynamic cast of every component would be most of the walk's cost.
-    DrawNode* AsNode(Component& a_component) {
-        const auto [known, isNew] = m_isNode.try_emplace(&typeid(a_component));
-        if (isNew) known->second = dynamic_cast<DrawNode*>(&a_component) != nullptr;
-        return known->second ? static_cast<DrawNode*>(&a_component) : nullptr;
-    }
-
     SortKey m_defaultKey{SortingLayer::Default()};
-    std::unordered_map<const std::type_info*, bool> m_isNode;
+    DrawTree m_tree;
+    std::span<const DrawTree::Branch> m_branches;
     std::vector<DrawNode*> m_ownNodes;
     std::vector<DrawEntry> m_found;
     std::vector<Place> m_places;

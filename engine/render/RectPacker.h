@@ -14,6 +14,7 @@ public:
 
     /// The top left corner of a place of this size; none when the page has no such place left.
     std::optional<IVec2> Take(IVec2 a_size);
+    void GiveBack(IVec2 a_corner, IVec2 a_size) { m_free.push_back({a_corner, a_size}); }
 
 private:
     struct Space {

@@ -9,6 +9,7 @@
 #include "engine/render/DebugLines.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/DrawOrder.h"
+#include "engine/render/PictureLoader.h"
 
 namespace Engine::Renderer {
 namespace {
@@ -40,10 +41,11 @@ public:
         m_sceneAge = Time::SinceSceneLoad();
         if (newScene && m_atlas.IsHalfFull()) m_atlas.StartOver();
 
+        // Painting shows which pictures are missing, and in which size.
         bool startedOver = false;
         do {
             Paint(view, entries);
-        } while (m_atlas.IsFull() && MakeRoom(view, startedOver));
+        } while (m_pictures.LoadWanted() || (m_atlas.IsFull() && MakeRoom(view, startedOver)));
     }
 
     Display& Submit() {
@@ -52,6 +54,7 @@ public:
         return m_display;
     }
 
+    Atlas& GetAtlas() { return m_atlas; }
     Statistics GetStatistics() const { return {m_batcher.DrawCalls(), m_batcher.VertexCount(), m_atlas.PageCount()}; }
 
 private:
@@ -73,7 +76,7 @@ private:
 
     void Paint(const View& a_view, std::span<const DrawEntry> a_entries) {
         m_batcher.Clear();
-        DrawContext context{m_display, m_atlas, m_batcher, a_view};
+        DrawContext context{m_pictures, m_atlas, m_batcher, a_view};
         for (const DrawEntry& entry : a_entries) {
             if (entry.state.alpha <= 0) continue;
             context.Begin(entry.node->Object().WorldMatrix(), entry.state.clip, entry.state.alpha);
@@ -88,6 +91,7 @@ private:
 
     Display& m_display;
     Atlas m_atlas;
+    PictureLoader m_pictures{m_display, m_atlas};
     Batcher m_batcher;
     Color m_background;
     double m_sceneAge = 0;
@@ -114,6 +118,10 @@ std::optional<Bitmap> Capture() {
     Frame& frame = PerRun<Frame>();
     frame.Build();
     return frame.Submit().ReadPixels();
+}
+
+void Free(AtlasRegion& o_region) {
+    if (HasDisplay()) PerRun<Frame>().GetAtlas().Free(o_region);
 }
 
 Statistics LastFrame() {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/platform/Display.h"
+#include "engine/render/AtlasRegion.h"
 
 /// Turns the scene into triangles for the platform's display. Without a display it does nothing.
 namespace Engine::Renderer {
@@ -20,6 +21,9 @@ void DrawFrame();
 void RepeatFrame();
 /// Draws the scene as it is now into a picture.
 std::optional<Bitmap> Capture();
+
+/// Takes a picture out of the atlas.
+void Free(AtlasRegion& o_region);
 
 Statistics LastFrame();
 

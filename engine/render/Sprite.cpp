@@ -1,7 +1,6 @@
 #include "engine/render/Sprite.h"
 
-#include "engine/assets/Assets.h"
-#include "engine/core/Log.h"
+#include "engine/assets/Fields.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Sprites.h"
 
@@ -12,16 +11,6 @@ namespace {
 constexpr float kMostMagnification = 1.15f;
 
 }  // namespace
-
-std::optional<Bitmap> Sprite::Level::Read(Display& a_display) const {
-    if (broken) return std::nullopt;
-    const std::optional<std::filesystem::path> path = Assets::FindFile("Sprites/" + file);
-    std::optional<Bitmap> bitmap = path ? a_display.LoadPng(*path) : std::nullopt;
-    broken = !bitmap || !Atlas::CanHold(bitmap->size);
-    if (!broken) return bitmap;
-    Log::Error("Sprites/{}: {}", file, bitmap ? "the picture is too large" : "the picture cannot be read");
-    return std::nullopt;
-}
 
 void Sprite::Level::Describe(Fields& a_fields) {
     a_fields.Required("file", file);

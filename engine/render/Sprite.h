@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,10 +17,8 @@ struct Sprite {
         std::string file;  ///< Within Sprites/.
         IVec2 size{0};
         mutable AtlasRegion region;
-        mutable bool broken = false;
+        mutable bool broken = false;  ///< Its file could not be read.
 
-        /// A file that cannot be read is reported once.
-        std::optional<Bitmap> Read(Display& a_display) const;
         void Describe(Fields& a_fields);
     };
 

@@ -5,6 +5,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
+#include "engine/render/Renderer.h"
 
 namespace Engine::Sprites {
 namespace {
@@ -73,6 +74,10 @@ Task<const SpriteAtlas*> LoadAtlas(std::string a_name) {
     const SpriteAtlas* atlas = PerRun<Catalogue>().FindAtlas(a_name);
     if (!atlas) Log::Error("Sprites/index.json: there is no atlas \"{}\"", a_name);
     co_return atlas;
+}
+
+void Release(const Sprite* a_sprite) {
+    for (const Sprite::Level& level : a_sprite->levels) Renderer::Free(level.region);
 }
 
 }  // namespace Engine::Sprites

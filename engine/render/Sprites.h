@@ -25,8 +25,8 @@ const Sprite* Find(std::string_view a_address);
 Task<const Sprite*> Load(std::string a_address);
 Task<const SpriteAtlas*> LoadAtlas(std::string a_name);
 
-/// Says that the caller is done with a sprite. It stays valid for others; the atlas drops its pixels by itself.
-inline void Release(const Sprite*) {}
+/// Gives up the sprite's room in the atlas. It stays valid: whoever still shows it has its pixels read again.
+void Release(const Sprite* a_sprite);
 
 }  // namespace Sprites
 }  // namespace Engine

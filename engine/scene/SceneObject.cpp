@@ -30,6 +30,7 @@ void SceneObject::SetActive(bool a_active) {
 void SceneObject::CollectActivation(std::vector<Ref<Component>>& o_changed) {
     const bool active = m_activeSelf && !m_dying && (!m_parent || m_parent->m_active);
     if (std::exchange(m_active, active) == active) return;
+    World::Get().NoteRearrangement();
     if (!active) m_activation.EndLeases();
     for (const auto& component : m_components) o_changed.emplace_back(*component);
     for (const auto& child : m_children) child->CollectActivation(o_changed);
@@ -63,6 +64,7 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
     const auto place = siblings.begin() + SiblingIndex();
     std::unique_ptr<SceneObject> self = std::move(*place);
     siblings.erase(place);
+    World::Get().NoteRearrangement();
     m_parent = nullptr;
     return self;
 }
@@ -103,6 +105,7 @@ void SceneObject::SetSiblingIndex(int a_index) {
     } else {
         std::rotate(to, from, from + 1);
     }
+    World::Get().NoteRearrangement();
 }
 
 void SceneObject::SetAsLastSibling() {
@@ -111,6 +114,7 @@ void SceneObject::SetAsLastSibling() {
 
 Component& SceneObject::Attach(std::unique_ptr<Component> a_component) {
     Component& component = ObjectBuilder::AddComponent(*this, std::move(a_component));
+    World::Get().NoteRearrangement();
     World::TellActivation({component});
     return component;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -21,6 +22,10 @@ public:
     static SceneObject& Place(std::unique_ptr<SceneObject> a_object, SceneObject* a_parent);
     /// All creation callbacks that are due, then all enable and disable callbacks.
     static void TellActivation(const std::vector<Ref<Component>>& a_changed);
+
+    /// Another number whenever an object has been switched on or off, moved in the hierarchy or given a component.
+    std::uint64_t Arrangement() const { return m_arrangement; }
+    void NoteRearrangement() { ++m_arrangement; }
 
     void StartLater(Component& a_component) { m_unstarted.emplace_back(a_component); }
     void DestroyLater(SceneObject& a_object) { m_doomed.emplace_back(a_object); }
@@ -53,6 +58,7 @@ private:
     std::vector<Ref<Component>> m_lateUpdating;
     std::optional<int> m_nextScene;
     int m_scene = -1;
+    std::uint64_t m_arrangement = 0;
 };
 
 }  // namespace Engine

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
+#include <unordered_map>
 
 #include "engine/core/PerRun.h"
 #include "engine/render/DrawContext.h"
@@ -16,8 +16,15 @@ constexpr float kOversampling = 1.41f;
 /// Larger text looks sharp as it is, and atlas room grows with the square of the size.
 constexpr float kLargestOversampled = 90;
 
+struct KeyHash {
+    std::size_t operator()(const GlyphKey& a_key) const noexcept {
+        const std::size_t size = a_key.pixelsPerEm * 2 + (a_key.grow > 0 ? 1 : 0);
+        return a_key.id * (kRasterSizes.back() * 2 + 2) + size;
+    }
+};
+
 struct Glyphs {
-    std::map<GlyphKey, StoredGlyph> stored;
+    std::unordered_map<GlyphKey, StoredGlyph, KeyHash> stored;
 };
 
 }  // namespace

@@ -14,7 +14,7 @@ struct GlyphKey {
     int pixelsPerEm = 0;
     float grow = 0;  ///< Ems of outline around it.
 
-    auto operator<=>(const GlyphKey&) const = default;
+    bool operator==(const GlyphKey&) const = default;
 };
 
 /// A glyph's picture in the atlas.

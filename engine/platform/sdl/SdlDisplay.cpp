@@ -67,7 +67,10 @@ PictureArea PictureArea::Within(IVec2 a_windowPixels) {
     return {(a_windowPixels - size) / 2, size};
 }
 
-SdlDisplay::SdlDisplay() : m_video(SDL_INIT_VIDEO) {}
+SdlDisplay::SdlDisplay() : m_video(SDL_INIT_VIDEO) {
+    // Otherwise the first picture does this, on whichever thread it is read.
+    IMG_Init(IMG_INIT_PNG);
+}
 
 std::unique_ptr<SdlDisplay> SdlDisplay::CreateOnDesktop(const std::string& a_title,
                                                         const std::filesystem::path& a_icon) {
@@ -84,6 +87,9 @@ std::unique_ptr<SdlDisplay> SdlDisplay::CreateOnDesktop(const std::string& a_tit
     if (const SdlPtr<SDL_Surface> icon{IMG_Load(a_icon.string().c_str())}) SDL_SetWindowIcon(window, icon.get());
     SDL_ShowWindow(window);
     display->OnResized();
+    // Until it is painted, a window shows whatever the desktop leaves in it.
+    display->BeginFrame(kBarColor);
+    display->Present();
     return display;
 }
 
@@ -155,14 +161,6 @@ TextureId SdlDisplay::CreateTexture(IVec2 a_size) {
     if (!texture) Log::Error("Cannot make a texture of {} x {}: {}", a_size.x, a_size.y, SDL_GetError());
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-
-    // A new texture holds anything. Clearing it in strips spares a second copy of it in memory.
-    constexpr int kStripRows = 64;
-    Bitmap strip = BlankBitmap({a_size.x, kStripRows});
-    for (int top = 0; top < a_size.y; top += kStripRows) {
-        strip.size.y = std::min(kStripRows, a_size.y - top);
-        UpdateTexture(id, {0, top}, strip);
-    }
     return id;
 }
 

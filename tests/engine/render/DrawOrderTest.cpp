@@ -2,6 +2,7 @@
 
 #include "engine/render/DrawOrder.h"
 #include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "tests/support/TestEngine.h"
 
@@ -30,6 +31,25 @@ TEST(DrawOrder, GoesByLayerThenOrderThenHierarchyAndLeavesOutWhatIsOff) {
 
     root.Find("c")->SetAsLastSibling();
     EXPECT_EQ(BackToFront(), "abdcef");
+}
+
+TEST(DrawOrder, FollowsEveryChangeOfTheHierarchyAtOnce) {
+    TestEngine engine;
+    SceneObject& root = engine.Build(R"({"children": [
+        {"name": "a", "SpriteRenderer": {}}, {"name": "b", "SpriteRenderer": {}}, {"name": "c"},
+        {"name": "d", "active": false, "SpriteRenderer": {}}]})");
+    EXPECT_EQ(BackToFront(), "ab");
+
+    root.Find("c")->Add<SpriteRenderer>();
+    EXPECT_EQ(BackToFront(), "abc");
+    root.Find("d")->SetActive(true);
+    EXPECT_EQ(BackToFront(), "abcd");
+    root.Find("a")->SetParent(root.Find("c"), EKeep::LocalPose);
+    EXPECT_EQ(BackToFront(), "bcad");
+    root.Find("b")->Clone(&root);
+    EXPECT_EQ(BackToFront(), "bcadb");
+    root.Find("c")->DestroyNow();
+    EXPECT_EQ(BackToFront(), "bdb");
 }
 
 TEST(DrawOrder, AGroupKeepsItsPartsTogetherOnlyWhileEnabled) {

@@ -1,6 +1,7 @@
 #include "engine/render/Atlas.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Sprites.h"
 #include "engine/ui/Image.h"
 #include "tests/engine/render/DrawingFixture.h"
 
@@ -197,6 +198,26 @@ TEST_F(Drawing, AFullAtlasStartsOverAndGrowsOnlyForAFrameThatNeedsIt) {
     EXPECT_EQ(At(0, 50), kGreen);
     EXPECT_EQ(At(0, 100), kBlue);
     EXPECT_EQ(Renderer::LastFrame().atlasPages, 2);
+}
+
+TEST_F(Drawing, AReleasedSpriteMakesRoomForAnotherAndCanStillBeShown) {
+    constexpr IVec2 kOverHalfAPage{Atlas::kPageSide / 2 + 1};
+    const Sprite& red = PaintSprite(kOverHalfAPage, Plain(kRed));
+    const Sprite& green = PaintSprite(kOverHalfAPage, Plain(kGreen));
+    const Sprite& blue = PaintSprite({8, 8}, Plain(kBlue));
+    SpriteRenderer& backdrop = *Show(red, R"({"SpriteRenderer": {}})").Get<SpriteRenderer>();
+    Show(blue, R"({"position": [0, 100], "SpriteRenderer": {"order": 1}})");
+    Draw();
+    const int filling = blue.levels[0].region.generation;
+
+    for (const auto& [next, color] : {std::pair{&green, kGreen}, {&red, kRed}}) {
+        Sprites::Release(backdrop.GetSprite());
+        backdrop.SetSprite(next);
+        Draw();
+        EXPECT_EQ(At(0, 0), color);
+        EXPECT_EQ(At(0, 100), kBlue);
+    }
+    EXPECT_EQ(blue.levels[0].region.generation, filling) << "the atlas had to start over";
 }
 
 TEST_F(Drawing, APictureThatCannotBeReadIsReportedOnce) {

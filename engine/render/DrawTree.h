@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <typeinfo>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/DrawNode.h"
+
+namespace Engine {
+
+/// The active objects that have draw nodes, depth first, in one flat list.
+/// Most frames leave the hierarchy as it is, and going through it from pointer to pointer would be most of their cost.
+class DrawTree {
+public:
+    /// One object. Those below it follow it in the list, up to `end`.
+    struct Branch {
+        std::uint32_t firstNode = 0;
+        std::uint32_t nodeCount = 0;
+        std::uint32_t end = 0;
+    };
+
+    /// As the scene is now.
+    std::span<const Branch> Branches();
+    /// The disabled ones too.
+    std::span<DrawNode* const> NodesOf(const Branch& a_branch) const {
+        return std::span{m_nodes}.subspan(a_branch.firstNode, a_branch.nodeCount);
+    }
+
+private:
+    void Add(const SceneObject& a_object);
+    DrawNode* AsNode(Component& a_component);
+
+    std::optional<std::uint64_t> m_arrangement;  ///< Of the scene that the lists show.
+    std::vector<Branch> m_branches;
+    std::vector<DrawNode*> m_nodes;
+    std::unordered_map<const std::type_info*, bool> m_isNode;
+};
+
+}  // namespace Engine
