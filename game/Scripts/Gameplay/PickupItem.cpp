@@ -65,6 +65,7 @@ bool PickupItem::TryToFitOn(Shelf& a_shelf) {
 void PickupItem::OnPickedUp() {
     Pickup::OnPickedUp();
     m_group->SetEnabled(true);
+    m_animator->SetTrigger("Lift");
 }
 
 void PickupItem::OnPutDown() {

@@ -19,6 +19,7 @@ void AdChain::BeginPlay(Shelf& a_shelf) {
 
 void AdChain::DisableChain() {
     Object().SetActive(false);
+    if (m_breakEffect) m_breakEffect->SetActive(true);
     if (m_shelf) m_shelf->BlockAll(false);
 }
 
@@ -37,6 +38,7 @@ void AdChain::OnMerge() {
 
 void AdChain::Describe(Engine::Fields& a_fields) {
     a_fields.Required("m_adChainButton", m_adChainButton);
+    a_fields.Optional("m_breakEffect", m_breakEffect);
     a_fields.Optional("m_amount", m_amount);
 }
 
