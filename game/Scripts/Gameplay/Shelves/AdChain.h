@@ -21,7 +21,7 @@ private:
 
     Engine::Ref<UIAdChainButton> m_adChainButton;
     Engine::Ref<Engine::SceneObject> m_breakEffect;  ///< Plays once it is active; not below the chain's own object.
-    int m_amount = 4;  ///< Merges still needed.
+    int m_amount = 4;                                ///< Merges still needed.
     Engine::Ref<Shelf> m_shelf;
 };
 
