@@ -1,11 +1,10 @@
 #include "engine/assets/Assets.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "engine/Application.h"
 #include "engine/assets/Blueprint.h"
+#include "engine/core/Files.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/World.h"
 
@@ -39,11 +38,7 @@ std::optional<std::filesystem::path> FindFile(std::string_view a_path) {
 }
 
 std::optional<std::string> ReadFile(std::string_view a_path) {
-    const std::ifstream file{FindFile(a_path).value_or(""), std::ios::binary};
-    if (!file) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return std::move(bytes).str();
+    return ReadWholeFile(FindFile(a_path).value_or(""));
 }
 
 SceneObject* Instantiate(const Template& a_template, SceneObject* a_parent, std::optional<Vec3> a_worldPosition) {

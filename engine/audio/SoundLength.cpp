@@ -13,7 +13,7 @@ namespace {
 constexpr std::streamoff kBytesAtEachEnd = 65536;
 
 /// The little-endian number at that place; 0 beyond the end.
-template <typename T>
+template <class T>
 T NumberAt(std::string_view a_bytes, std::size_t a_place) {
     if (a_place + sizeof(T) > a_bytes.size()) return 0;
     T number = 0;

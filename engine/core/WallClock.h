@@ -15,9 +15,6 @@ namespace WallClock {
 
 UtcTime UtcNow();
 LocalTime LocalNow();
-LocalTime ToLocal(UtcTime a_time);
-/// A local time that a change of the clocks skips or repeats is read with the offset from before the change.
-UtcTime ToUtc(LocalTime a_time);
 
 }  // namespace WallClock
 }  // namespace Engine

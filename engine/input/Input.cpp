@@ -62,10 +62,6 @@ std::optional<Touch> FirstTouch() {
     return PerRun<State>().current;
 }
 
-int TouchCount() {
-    return FirstTouch() ? 1 : 0;
-}
-
 Vec2 PointerPosition() {
     return PerRun<State>().position;
 }

@@ -20,7 +20,6 @@ struct Touch {
 namespace Input {
 
 std::optional<Touch> FirstTouch();
-int TouchCount();
 /// Where the finger is, or was last.
 Vec2 PointerPosition();
 /// This frame's wheel, text and key events, in order.

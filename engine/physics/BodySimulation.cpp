@@ -69,7 +69,6 @@ void BodySimulation::CreateBody(Entry& a_entry) {
     definition.type = a_entry.rigidbody->IsStatic() ? b2_staticBody : b2_dynamicBody;
     definition.position = ToBox2d(a_entry.position);
     definition.fixedRotation = true;
-    definition.gravityScale = a_entry.rigidbody->GravityScale();
     a_entry.body = m_world->CreateBody(&definition);
     a_entry.body->SetMassData(&kMass);
 }

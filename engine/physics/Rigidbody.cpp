@@ -11,7 +11,6 @@ ENGINE_COMPONENT(Rigidbody);
 void Rigidbody::Describe(Fields& a_fields) {
     a_fields.Optional("static", m_static);
     a_fields.Optional("lockX", m_lockX);
-    a_fields.Optional("gravityScale", m_gravityScale);
 }
 
 void Rigidbody::OnEnable() {

@@ -81,8 +81,9 @@ std::unique_ptr<SceneObject> ObjectBuilder::CopyTree(const SceneObject& a_origin
         o_copies[&original] = &component;
         const Fields from = FieldsOf(original);
         const Fields to = FieldsOf(component);
-        for (std::size_t i = 0; i < to.List().size(); ++i)
+        for (std::size_t i = 0; i < to.List().size(); ++i) {
             to.List()[i].assign(from.List()[i].value, to.List()[i].value);
+        }
     }
     for (const auto& child : a_original.m_children) World::Place(CopyTree(*child, o_copies), copy.get());
     return copy;

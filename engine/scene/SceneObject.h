@@ -29,7 +29,6 @@ public:
     void SetName(std::string a_name) { m_name = std::move(a_name); }
     /// The physics layer, from 0 to 31.
     int Layer() const { return m_layer; }
-    void SetLayer(int a_layer) { m_layer = a_layer; }
 
     bool IsActiveSelf() const { return m_activeSelf; }
     /// Active itself and under active parents.

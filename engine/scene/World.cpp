@@ -67,8 +67,9 @@ void World::Destroy(const std::vector<Ref<SceneObject>>& a_objects) {
     }
     TellActivation(deactivated);
     for (Component* component : components) {
-        if (component->Object().IsBeingDestroyed() && std::exchange(component->m_created, false))
+        if (component->Object().IsBeingDestroyed() && std::exchange(component->m_created, false)) {
             component->OnDestroy();
+        }
     }
     for (auto object = a_objects.rbegin(); object != a_objects.rend(); ++object) {
         if (*object) Expire(*m_destroyed.emplace_back((*object)->Detach()));

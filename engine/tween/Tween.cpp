@@ -167,12 +167,8 @@ Tween Tween::Loops(int a_count, ELoop a_kind) {
     return With(&TweenState::loops, a_count).With(&TweenState::loopKind, a_kind);
 }
 
-Tween Tween::Clock(EClock a_clock) {
-    return With(&TweenState::clock, a_clock);
-}
-
 Tween Tween::Unscaled(bool a_unscaled) {
-    return Clock(a_unscaled ? EClock::Unscaled : EClock::Game);
+    return With(&TweenState::clock, a_unscaled ? EClock::Unscaled : EClock::Game);
 }
 
 Tween Tween::OnStart(Callback a_call) {

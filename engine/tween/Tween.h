@@ -71,7 +71,6 @@ public:
     Tween Delay(float a_seconds);
     Tween Ease(Curve a_curve);
     Tween Loops(int a_count, ELoop a_kind = ELoop::Restart);
-    Tween Clock(EClock a_clock);
     Tween Unscaled(bool a_unscaled = true);
     /// Callbacks may capture what lives at least as long as the target; anything else as a `Ref`.
     Tween OnStart(Callback a_call);

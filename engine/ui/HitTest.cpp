@@ -22,7 +22,7 @@ bool Covers(const SceneObject& a_object, const Rect& a_localRect, Vec2 a_point) 
 bool CatchesDirectly(const DrawNode& a_node, Vec2 a_point, const HeldControl& a_held) {
     const SceneObject& object = a_node.Object();
     if (const auto* graphic = dynamic_cast<const Graphic*>(&a_node)) {
-        return graphic->Touchable() && Covers(object, graphic->TouchRect(), a_point);
+        return graphic->Touchable() && Covers(object, object.LocalRect(), a_point);
     }
     if (!dynamic_cast<const Control*>(&a_node)) return false;
     return Covers(object, object.LocalRect(), a_point) ||

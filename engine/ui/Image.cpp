@@ -12,7 +12,7 @@ void Image::Draw(DrawContext& a_context) {
     if (Alpha() <= 0 || (!m_sprite && m_hideWithoutSprite)) return;
     const Rect place = Place();
     if (m_flipX) a_context.MirrorX(place.Center().x);
-    if (m_fillAmount < 1) a_context.Crop(FilledPart(place));
+    if (m_fillAmount < 1) a_context.Crop({place.min, place.max - Vec2{place.Size().x * (1 - m_fillAmount), 0}});
 
     if (!m_sprite) {
         a_context.Quad(place, a_context.White(), GetColor());
@@ -34,7 +34,6 @@ void Image::Describe(Fields& a_fields) {
     a_fields.Optional("hideWithoutSprite", m_hideWithoutSprite);
     a_fields.Optional("spriteScale", m_spriteScale);
     a_fields.Optional("fillAmount", m_fillAmount);
-    a_fields.Optional("fillFrom", m_fillFrom);
 }
 
 Rect Image::Place() const {
@@ -42,17 +41,6 @@ Rect Image::Place() const {
     if (!m_keepAspect || !m_sprite) return rect;
     const Vec2 scale = rect.Size() / m_sprite->size;
     return Rect::Around(rect.Center(), m_sprite->size * std::min(scale.x, scale.y));
-}
-
-Rect Image::FilledPart(Rect a_place) const {
-    const Vec2 empty = a_place.Size() * (1 - m_fillAmount);
-    switch (m_fillFrom) {
-        case EFillFrom::Left: a_place.max.x -= empty.x; break;
-        case EFillFrom::Right: a_place.min.x += empty.x; break;
-        case EFillFrom::Bottom: a_place.max.y -= empty.y; break;
-        case EFillFrom::Top: a_place.min.y += empty.y; break;
-    }
-    return a_place;
 }
 
 }  // namespace Engine

@@ -6,16 +6,13 @@
 
 namespace Engine {
 
-/// The side from which a partly filled image grows.
-enum class EFillFrom { Left, Right, Bottom, Top };
-
 /// Shows a sprite in its rectangle: stretched, or sliced when the sprite has a border. No sprite is a plain colour.
 ///
-/// Fields: `sprite`, `color`, `touchable`, `touchPadding`, `flipX`, and
+/// Fields: `sprite`, `color`, `touchable`, `flipX`, and
 /// - `keepAspect`: as large as fits, in the middle
 /// - `tiled`: repeats the sprite
 /// - `spriteScale`: the size of the borders or the tiles (1)
-/// - `fillAmount` (1) and `fillFrom` ("Left"): shows only that share of the picture
+/// - `fillAmount` (1): shows only that share of the picture, from the left
 /// - `hideWithoutSprite`: for an icon that is loaded later
 class Image final : public Graphic, public SpriteHolder {
 public:
@@ -28,7 +25,6 @@ public:
 
 private:
     Rect Place() const;
-    Rect FilledPart(Rect a_place) const;
 
     bool m_keepAspect = false;
     bool m_tiled = false;
@@ -36,7 +32,6 @@ private:
     bool m_hideWithoutSprite = false;
     float m_spriteScale = 1;
     float m_fillAmount = 1;
-    EFillFrom m_fillFrom = EFillFrom::Left;
 };
 
 }  // namespace Engine

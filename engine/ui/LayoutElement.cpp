@@ -7,8 +7,6 @@ namespace Engine {
 ENGINE_COMPONENT(LayoutElement);
 
 void LayoutElement::Describe(Fields& a_fields) {
-    a_fields.Optional("preferredWidth", m_preferredWidth);
-    a_fields.Optional("preferredHeight", m_preferredHeight);
     a_fields.Optional("flexible", m_flexible);
     a_fields.Optional("ignore", m_ignore);
 }

@@ -9,12 +9,7 @@
 namespace Engine {
 namespace {
 
-std::optional<float> Preferred(const LayoutElement* a_element, EAxis a_axis) {
-    return a_element ? a_element->Preferred(a_axis) : std::nullopt;
-}
-
-float NaturalLength(const SceneObject& a_child, const LayoutElement* a_element, EAxis a_axis) {
-    if (const std::optional<float> preferred = Preferred(a_element, a_axis)) return *preferred;
+float NaturalLength(const SceneObject& a_child, EAxis a_axis) {
     const auto* fitter = a_child.Get<ContentFitter>();
     const std::optional<float> fitted = fitter && fitter->IsEnabled() ? fitter->FittedLength(a_axis) : std::nullopt;
     return fitted.value_or(a_child.Size()[a_axis]);
@@ -43,8 +38,8 @@ void LineLayout::Describe(Fields& a_fields) {
 float LineLayout::ChildrenLength(EAxis a_axis) const {
     if (a_axis == m_direction) return TotalDemand().length;
     float longest = 0;
-    ForEachChild([&](const SceneObject& a_child, const LayoutElement* a_element) {
-        longest = std::max(longest, NaturalLength(a_child, a_element, a_axis));
+    ForEachChild([&](const SceneObject& a_child, const LayoutElement*) {
+        longest = std::max(longest, NaturalLength(a_child, a_axis));
     });
     return longest;
 }
@@ -53,8 +48,8 @@ LineLayout::Demand LineLayout::ChildDemand(const SceneObject& a_child, const Lay
     const float usualWeight = m_expand ? 1 : 0;
     const float weight = a_element ? a_element->Flexible().value_or(usualWeight) : usualWeight;
     // A child that grows has its size from the last rebuild, so that size says nothing about it.
-    if (weight > 0) return {Preferred(a_element, m_direction).value_or(0), weight};
-    return {NaturalLength(a_child, a_element, m_direction), 0};
+    if (weight > 0) return {0, weight};
+    return {NaturalLength(a_child, m_direction), 0};
 }
 
 LineLayout::Demand LineLayout::TotalDemand() const {
@@ -82,9 +77,8 @@ void LineLayout::ArrangeAlong() const {
 }
 
 void LineLayout::ArrangeAcross(EAxis a_axis) const {
-    ForEachChild([&](SceneObject& a_child, const LayoutElement* a_element) {
-        const bool stretched = m_stretch && !Preferred(a_element, a_axis);
-        const float length = stretched ? Room(a_axis) : NaturalLength(a_child, a_element, a_axis);
+    ForEachChild([&](SceneObject& a_child, const LayoutElement*) {
+        const float length = m_stretch ? Room(a_axis) : NaturalLength(a_child, a_axis);
         Place(a_child, a_axis, AlignedStart(a_axis, length), length);
     });
 }

@@ -7,8 +7,7 @@ namespace Engine {
 /// Puts children one after the other. Each keeps its size, unless it has a `ContentFitter` or a `LayoutElement`.
 ///
 /// Fields: `padding`, `align`, `spacing`, and
-/// - `expand`: the children share the whole length. Each starts from its element's preferred length, or from nothing,
-///   and gets a part of the rest by its element's weight, or by a weight of 1
+/// - `expand`: the children share the whole length, each by its element's weight or by a weight of 1
 /// - `stretch`: the children fill the other direction
 class LineLayout : public LayoutGroup {
 public:

@@ -105,8 +105,9 @@ float ScrollView::Offset() const {
 
 void ScrollView::SetOffset(float a_offset) {
     const float change = a_offset - Offset();
-    if (std::abs(change) > Layout::kRoundingNoise)
+    if (std::abs(change) > Layout::kRoundingNoise) {
         m_content->SetAnchoredPosition(m_content->AnchoredPosition() + Vec2{0, change});
+    }
 }
 
 float ScrollView::MaxOffset() const {

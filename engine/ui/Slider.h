@@ -14,7 +14,6 @@ public:
     float Value() const { return m_value; }
     /// Clamped to the range.
     void SetValue(float a_value);
-    float MaxValue() const { return m_maxValue; }
     void SetMaxValue(float a_maxValue);
 
     void Describe(Fields& a_fields) override;

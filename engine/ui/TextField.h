@@ -21,7 +21,6 @@ public:
     const std::string& Text() const { return m_text; }
     /// Cut to the length limit. It raises no event.
     void SetText(std::string_view a_text);
-    bool IsEditing() const { return m_editing; }
 
     float MinimumTouchSize() const override { return Button::kMinimumTouchSize; }
     void Describe(Fields& a_fields) override;

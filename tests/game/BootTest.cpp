@@ -29,6 +29,8 @@ TEST_F(Booting, FillsTheBarAndTakesANewPlayerStraightIntoTheFirstLevel) {
     EXPECT_EQ(Scenes::ActiveName(), "Level");
     EXPECT_TRUE(Scenes::Find<Tavrik::GameNotificationsManager>()->Initialized());
     EXPECT_FALSE(game->Platform().SleepAllowed());
+    EXPECT_FALSE(game->Platform().VSync());
+    EXPECT_EQ(game->Platform().TargetFrameRate(), 60);
     EXPECT_THAT(game->Warnings(), testing::IsEmpty());
 }
 

@@ -96,7 +96,7 @@ void BoardChecker::CheckBall(const Pickup& a_ball, const Shelf& a_shelf, int a_s
     Expect(playable || !CanBeTouched(a_ball), "a hidden or locked ball can be picked up");
     ExpectSoon(!playable || CanBeTouched(a_ball), &a_ball, "a ball in front cannot be picked up");
 
-    const bool inHand = Board::HeldBall() == &a_ball && Input::TouchCount() > 0;
+    const bool inHand = Board::HeldBall() == &a_ball && Input::FirstTouch();
     const float offset = glm::distance(a_ball.Object().LocalPosition(), Vec3{a_shelf.PositionByIdx(a_slot), 0, 0});
     ExpectSoon(inHand || offset < kSlotTolerance, &a_ball, "a ball is not in its slot");
     ExpectSoon(a_ball.Body().IsActiveAndEnabled() && a_ball.Object().LocalScale().x > 1 - kSlotTolerance, &a_ball,

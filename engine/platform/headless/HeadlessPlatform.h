@@ -46,7 +46,6 @@ public:
     void PassTime(double a_seconds);
     void Push(InputEvent a_event) { m_events.input.push_back(std::move(a_event)); }
     void SetFocused(bool a_focused) { m_events.focused = a_focused; }
-    void RequestQuit() { m_events.quit = true; }
     void SetTimeZone(const TimeZone& a_zone) { m_timeZone = a_zone; }
     void SetScreenSize(IVec2 a_size);
     void SetSafeArea(const Rect& a_area) { m_safeArea = a_area; }
@@ -103,8 +102,8 @@ private:
     std::unique_ptr<SdlDisplay> m_display;
     std::optional<Rect> m_safeArea;
     std::optional<Rect> m_textInputField;
-    int m_targetFrameRate = kDefaultFrameRate;
-    bool m_vSync = false;
+    int m_targetFrameRate = 0;  ///< Until the game sets one.
+    bool m_vSync = true;
     bool m_sleepAllowed = true;
 
     AnswerQueue m_answers;

@@ -97,25 +97,11 @@ TEST_F(Drawing, SlicingKeepsEachBorderAndSqueezesThemWhenThereIsNoRoom) {
 }
 
 TEST_F(Drawing, AFilledImageIsCutAndNotSqueezed) {
-    const Sprite& sprite = PaintSprite({40, 40}, Quarters);
-    const struct {
-        std::string_view from;
-        IVec2 shown;
-        Pixel color;
-        IVec2 hidden;
-    } cases[] = {{"Left", {-11, 10}, kRed, {-10, 10}},
-                 {"Right", {10, 10}, kGreen, {9, 10}},
-                 {"Bottom", {0, -11}, kBlue, {0, -10}},
-                 {"Top", {-10, 10}, kRed, {-10, 9}}};
-    for (const auto& one : cases) {
-        SceneObject& image =
-            Show(sprite, fmt::format(R"({{"rect": {{"size": [40, 40]}}, "Image": {{"fillFrom": "{}"}}}})", one.from));
-        image.Get<Image>()->SetFillAmount(0.25f);
-        Draw();
-        EXPECT_EQ(At(one.shown.x, one.shown.y), one.color) << one.from;
-        EXPECT_EQ(At(one.hidden.x, one.hidden.y), kBlack) << one.from;
-        image.DestroyNow();
-    }
+    SceneObject& image = Show(PaintSprite({40, 40}, Quarters), R"({"rect": {"size": [40, 40]}, "Image": {}})");
+    image.Get<Image>()->SetFillAmount(0.25f);
+    Draw();
+    EXPECT_EQ(At(-11, 10), kRed);
+    EXPECT_EQ(At(-10, 10), kBlack);
 }
 
 TEST_F(Drawing, ImagesTileKeepTheirAspectOrWaitForTheirSprite) {

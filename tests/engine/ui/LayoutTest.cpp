@@ -43,9 +43,7 @@ TEST_F(Layouts, ElementWidensItsObjectOnlyWhileEnabled) {
         long on;
     };
     for (const Case& one :
-         {Case{R"({"expand": true})", R"("flexible": 2)", 300, 400},
-          Case{R"({"expand": true})", R"("preferredWidth": 100)", 300, 350},
-          Case{"{}", R"("preferredWidth": 250)", 100, 250}, Case{"{}", R"("flexible": 1)", 100, 500}}) {
+         {Case{R"({"expand": true})", R"("flexible": 2)", 300, 400}, Case{"{}", R"("flexible": 1)", 100, 500}}) {
         SCOPED_TRACE(one.element);
         Show(fmt::format(R"({{"rect": {{"size": [600, 100]}}, "RowLayout": {}, "children": [
             {{"name": "Tab", "rect": {{"size": 100}}, "LayoutElement": {{"enabled": false, {}}}}},
@@ -82,17 +80,17 @@ TEST_F(Layouts, NestedLayoutsSettleInOneRebuild) {
     EXPECT_EQ(Edges("Footer"), settled);
 }
 
-TEST_F(Layouts, RowFitsItsLabelUpToTheLimit) {
+TEST_F(Layouts, RowFitsItsLabelAsTheTextChanges) {
     Show(R"({"name": "Row", "rect": {}, "RowLayout": {"spacing": 10}, "ContentFitter": {"width": true}, "children": [
         {"rect": {"size": 50}},
-        {"name": "Text", "rect": {"size": 60}, "Label": {"text": "12"}, "ContentFitter": {"width": true, "maxWidth": 200}}]})");
+        {"name": "Text", "rect": {"size": 60}, "Label": {"text": "12"}, "ContentFitter": {"width": true}}]})");
     Label& label = *Named("Text").Get<Label>();
     EXPECT_NEAR(Named("Row").Size().x, 60 + label.PreferredSize().x, 0.01);
     EXPECT_EQ(label.ShownSize(), 48);
 
     label.SetText("a much longer text");
     engine.Step();
-    EXPECT_NEAR(Named("Row").Size().x, 260, 0.01);
+    EXPECT_NEAR(Named("Row").Size().x, 60 + label.PreferredSize().x, 0.01);
 }
 
 TEST_F(Layouts, SliderFillsItsTrackInsideTheInsets) {
