@@ -125,7 +125,6 @@ void MediationComp::InitializeRewardedAds() {
     rewarded.e_onHidden.Subscribe(*this, &MediationComp::OnRewardedAdDismissedEvent);
     rewarded.e_onDisplayFailed.Subscribe(*this, &MediationComp::OnRewardedAdFailedToDisplayEvent);
     rewarded.e_onRewardReceived.Subscribe(*this, &MediationComp::OnRewardedAdReceivedRewardEvent);
-    CopyAdUnit("Rewarded", m_settings.RewardedID, m_rewardedID);
     LoadRewardedAd();
 }
 
@@ -135,15 +134,18 @@ void MediationComp::InitializeInterstitialAds() {
     interstitial.e_onLoadFailed.Subscribe(*this, &MediationComp::OnInterstitialFailedEvent);
     interstitial.e_onHidden.Subscribe(*this, &MediationComp::OnInterstitialDismissedEvent);
     interstitial.e_onDisplayFailed.Subscribe(*this, &MediationComp::OnInterstitialFailedToDisplayEvent);
-    CopyAdUnit("Interstitial", m_settings.InterstitialID, m_interstitialID);
     LoadInterstitial();
 }
 
 void MediationComp::LoadRewardedAd() {
+    if (std::exchange(isFirstLoad_rew, false)) CopyAdUnit("Rewarded", m_settings.RewardedID, m_rewardedID);
     Sdk().Load(EAdType::REWARDED, m_rewardedID);
 }
 
 void MediationComp::LoadInterstitial() {
+    if (std::exchange(m_isFirstLoadForInter, false)) {
+        CopyAdUnit("Interstitial", m_settings.InterstitialID, m_interstitialID);
+    }
     Sdk().Load(EAdType::INTER, m_interstitialID);
 }
 

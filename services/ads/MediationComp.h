@@ -72,6 +72,8 @@ private:
     std::string m_rewardedID = kNoAdUnit;
     std::string m_bannerID = kNoAdUnit;
     std::string m_interstitialID = kNoAdUnit;
+    bool isFirstLoad_rew = true;
+    bool m_isFirstLoadForInter = true;
     bool m_initialized = false;
 };
 

@@ -9,7 +9,7 @@
 #include "tests/game/GameTest.h"
 #include "toolkit/Scripts/General/Audio/Audio.h"
 #include "toolkit/Scripts/General/Persistence.h"
-#include "toolkit/Scripts/Utils/Helpers/AppHelpers.h"
+#include "toolkit/Scripts/Utils/WebAddresses.h"
 
 using namespace Engine;
 using namespace Quelbor;

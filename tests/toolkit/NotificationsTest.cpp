@@ -1,12 +1,14 @@
 #include "engine/storage/Store.h"
 #include "tests/toolkit/ToolkitTest.h"
+#include "toolkit/Scripts/General/Persistence.h"
 #include "toolkit/Scripts/Notifications/GameNotificationsManager.h"
 #include "toolkit/Scripts/Utils/Saving/DateText.h"
+
+using namespace Engine;
 
 namespace Tavrik {
 namespace {
 
-using namespace Engine;
 using namespace std::chrono;
 
 /// The device's clock starts at noon on 15 January 2025.
@@ -23,8 +25,8 @@ protected:
     std::vector<std::string> Schedule() const {
         std::vector<std::string> lines;
         for (const auto& [notification, time] : m_service.Scheduled()) {
-            lines.push_back(
-                fmt::format("{} {} {}", notification.id, notification.title, DateText::ToText(time, false)));
+            lines.push_back(fmt::format("{} {} {}", notification.id, notification.title,
+                                        DateText::ToText(time, Persistence::DTFormat)));
         }
         return lines;
     }

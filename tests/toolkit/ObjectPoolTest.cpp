@@ -1,13 +1,15 @@
 #include "engine/ui/Image.h"
 #include "tests/toolkit/ToolkitTest.h"
 #include "toolkit/Scripts/General/ObjectPool/CustomDestroy.h"
+#include "toolkit/Scripts/General/ObjectPool/IPoolObject.h"
 #include "toolkit/Scripts/General/ObjectPool/TheObjectPool.h"
 #include "toolkit/Scripts/Utils/Helpers/Visuals.h"
+
+using namespace Engine;
 
 namespace Tavrik {
 namespace {
 
-using namespace Engine;
 using ExtensionMethods::CustomDestroy;
 
 class PoolDiary final : public Component, public IPoolObject {
@@ -145,6 +147,20 @@ TEST_F(ObjectPoolTest, MistakesAreLoggedAndNeverCreateAManager) {
     EXPECT_THAT(TakeErrors(),
                 ElementsAre("[ERROR] Missing PoolObject component! T", "Pools [ERROR] Unable to Find Pool with TAG: T",
                             "[ERROR] ObjectsInUse Capacity is nit proper! PoolID: 4 Capacity: 0"));
+}
+
+TEST_F(ObjectPoolTest, ASwitchReachesOnlyCopiesInUseAndPlainObjects) {
+    using namespace PoolExtensionMethods;
+    BuildPool(R"("A")", 1, "LIMIT");
+    SceneObject* copy = PoolInstantiate("T", {1, 2, 0}, kNoRotation);
+    SceneObject* plain = &SceneObject::Create("Plain");
+    for (SceneObject* object : {copy, plain}) {
+        PoolSetActive(object, false);
+        EXPECT_FALSE(object->IsActive());
+    }
+    PoolDestroy(copy);
+    PoolSetActive(copy, true);
+    EXPECT_FALSE(copy->IsActive());
 }
 
 }  // namespace

@@ -9,10 +9,11 @@
 #include "toolkit/Scripts/Utils/Saving/RandomIdentifier.h"
 #include "toolkit/Scripts/Utils/XOREncryption.h"
 
+using namespace Engine;
+
 namespace Tavrik::Persistence {
 namespace {
 
-using namespace Engine;
 namespace SaveKeys = Constants::SaveKeys;
 
 constexpr std::string_view kVibrationKey = "VibrOnOff";
@@ -113,7 +114,7 @@ int GetMostVisitedTime() {
 }
 
 void SaveTimeToPersist(std::string_view a_key, LocalTime a_time, bool a_saveSeconds) {
-    Store::SetString(a_key, DateText::ToText(a_time, a_saveSeconds));
+    Store::SetString(a_key, DateText::ToText(a_time, a_saveSeconds ? DTFormatSec : DTFormat));
 }
 
 LocalTime GetTimeFromPersistByKey(std::string_view a_key, bool a_saveSeconds) {
@@ -121,7 +122,7 @@ LocalTime GetTimeFromPersistByKey(std::string_view a_key, bool a_saveSeconds) {
 }
 
 LocalTime GetTimeFromPersist(std::string_view a_text, bool a_saveSeconds) {
-    const std::optional<LocalTime> time = DateText::FromText(a_text, a_saveSeconds);
+    const std::optional<LocalTime> time = DateText::FromText(a_text, a_saveSeconds ? DTFormatSec : DTFormat);
     if (!time && !a_text.empty()) Log::Info("Error parsing Time!");
     return time.value_or(DateText::kNoTime);
 }

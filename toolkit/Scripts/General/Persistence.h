@@ -13,6 +13,10 @@
 /// The toolkit's access to the key-value store: settings, times, the player's visits and scrambled saves.
 namespace Tavrik::Persistence {
 
+/// The forms in which times are stored.
+inline constexpr std::string_view DTFormat = "MM/dd/yyyy HH:mm";
+inline constexpr std::string_view DTFormatSec = "MM/dd/yyyy HH:mm:ss";
+
 Constants::ELang ELang();
 void SetELang(Constants::ELang a_lang);
 

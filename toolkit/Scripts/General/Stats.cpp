@@ -5,10 +5,9 @@
 #include "toolkit/Scripts/General/Persistence.h"
 #include "toolkit/Scripts/Utils/Saturating.h"
 
-namespace Tavrik {
-
 using namespace Engine;
 
+namespace Tavrik {
 namespace {
 
 constexpr float kPlaceholderValue = 123;
@@ -31,7 +30,8 @@ T GetStat(const std::optional<OrderedMap<T>>& a_stats, std::string_view a_id) {
 StatsData StatsData::New() {
     StatsData stats;
     stats.SetFloatStat("Placeholder", kPlaceholderValue);
-    stats.SetStringStat("DateTime_Created", DateText::ToText(DateText::WithoutZone(WallClock::UtcNow()), true));
+    stats.SetStringStat("DateTime_Created",
+                        DateText::ToText(DateText::WithoutZone(WallClock::UtcNow()), Persistence::DTFormatSec));
     return stats;
 }
 
@@ -85,7 +85,7 @@ std::string Stats::Set_STRING(std::string_view a_key, std::string a_value) {
 }
 
 LocalTime Stats::Set_DT(std::string_view a_key, LocalTime a_value) {
-    Set_STRING(a_key, DateText::ToText(a_value, true));
+    Set_STRING(a_key, DateText::ToText(a_value, Persistence::DTFormatSec));
     return Get_DT(a_key);
 }
 
@@ -94,7 +94,7 @@ int Stats::Get_INT(std::string_view a_key) const {
 }
 
 LocalTime Stats::Get_DT(std::string_view a_key) const {
-    return DateText::FromText(Get_STR(a_key), true).value_or(DateText::kNoTime);
+    return DateText::FromText(Get_STR(a_key), Persistence::DTFormatSec).value_or(DateText::kNoTime);
 }
 
 }  // namespace Tavrik

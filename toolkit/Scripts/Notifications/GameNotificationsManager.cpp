@@ -8,10 +8,9 @@
 #include "toolkit/Scripts/General/Locale/Locale.h"
 #include "toolkit/Scripts/General/Persistence.h"
 
-namespace Tavrik {
-
 using namespace Engine;
 
+namespace Tavrik {
 namespace {
 
 using EType = GameNotificationsManager::ENotificationType;
@@ -60,10 +59,9 @@ void GameNotificationsManager::Initialize(std::string a_channelName,
         return;
     }
     m_notificationTexts = a_notificationStrings ? *std::move(a_notificationStrings) : LocalisedTexts();
+    m_channelID = a_channelName.empty() ? Application::Settings().identifier : std::move(a_channelName);
     m_platform = &Device::Notifications();
-    m_platform->Open({.id = a_channelName.empty() ? Application::Settings().identifier : std::move(a_channelName),
-                      .name = "TavrikNotifications",
-                      .description = "Game notifications"});
+    m_platform->Open({.id = m_channelID, .name = "TavrikNotifications", .description = "Game notifications"});
     StartRoutine(AskForPermission());
 }
 
@@ -71,8 +69,9 @@ void GameNotificationsManager::CreateTimeNotifications() {
     const LocalTime now = WallClock::LocalNow();
     const auto today = std::chrono::floor<std::chrono::days>(now);
     const std::chrono::hours favouriteHour{Persistence::GetMostVisitedTime()};
-    for (const DayReminder& reminder : kDayReminders)
+    for (const DayReminder& reminder : kDayReminders) {
         SendWithTexts(reminder.type, today + reminder.days + favouriteHour);
+    }
     SendWithTexts(EType::HOURS, now + kSameDayReminder);
 }
 

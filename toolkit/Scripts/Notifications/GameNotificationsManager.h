@@ -49,6 +49,7 @@ private:
     Engine::NotificationService* m_platform = nullptr;
     std::vector<PendingNotification> m_pendingNotifications;
     std::vector<std::string> m_notificationTexts;
+    std::string m_channelID;
 };
 
 }  // namespace Tavrik

@@ -6,9 +6,9 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 
-namespace Tavrik {
-
 using namespace Engine;
+
+namespace Tavrik {
 
 ENGINE_COMPONENT(UILoaderBetween);
 

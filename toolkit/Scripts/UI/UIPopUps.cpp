@@ -3,9 +3,9 @@
 #include "engine/assets/Assets.h"
 #include "toolkit/Scripts/UI/Panels/UIPopupMessage.h"
 
-namespace Tavrik {
-
 using namespace Engine;
+
+namespace Tavrik {
 
 ENGINE_COMPONENT(UIPopUps);
 

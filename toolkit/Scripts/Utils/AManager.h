@@ -35,7 +35,8 @@ public:
         Registered().instance = nullptr;
     }
 
-    static Engine::Event<>& e_onInitComplete() { return Registered().e_onInitComplete; }
+    using InitComplete = Engine::Event<>;
+    static InitComplete& e_onInitComplete() { return Registered().e_onInitComplete; }
 
 protected:
     static void Create() {
@@ -74,7 +75,7 @@ protected:
 private:
     struct Registration {
         Engine::Ref<AManager> instance;
-        Engine::Event<> e_onInitComplete;
+        InitComplete e_onInitComplete;
     };
 
     static Registration& Registered() { return Engine::PerRun<Registration>(); }

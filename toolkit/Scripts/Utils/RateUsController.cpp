@@ -7,10 +7,9 @@
 #include "toolkit/Scripts/General/Persistence.h"
 #include "toolkit/Scripts/UI/Panels/UIRateUs.h"
 
-namespace Tavrik {
-
 using namespace Engine;
 
+namespace Tavrik {
 namespace {
 
 Task<> RunReviewFlow() {
@@ -62,7 +61,8 @@ int RateUsController::GetRateUsResult() const {
 }
 
 bool RateUsController::IsRateUsDelayElapsed() const {
-    const auto refusal = DateText::FromText(Persistence::GetEncrypted(RateUsLastShow, std::string{}), true);
+    const auto refusal =
+        DateText::FromText(Persistence::GetEncrypted(RateUsLastShow, std::string{}), Persistence::DTFormatSec);
     return !refusal || WallClock::UtcNow() - DateText::AsUtc(*refusal) >= std::chrono::duration<double>{RateUsDelaySec};
 }
 
@@ -93,7 +93,8 @@ Task<> RateUsController::OpenPanel() {
 
 void RateUsController::Refuse() {
     Persistence::SaveEncrypted(RateUsResultSaveKey, kRefused);
-    Persistence::SaveEncrypted(RateUsLastShow, DateText::ToText(DateText::WithoutZone(WallClock::UtcNow()), true));
+    Persistence::SaveEncrypted(RateUsLastShow,
+                               DateText::ToText(DateText::WithoutZone(WallClock::UtcNow()), Persistence::DTFormatSec));
     ClosePanel();
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 
 #include <fnmatch.h>
 
@@ -10,9 +9,9 @@
 #include "engine/assets/Assets.h"
 #include "engine/platform/Device.h"
 
-namespace Tavrik::SaveLoadData {
-
 using namespace Engine;
+
+namespace Tavrik::SaveLoadData {
 
 std::string SaveConfigPath() {
     return Device::SaveFolder().string() + "/v" + Application::Settings().version + "/";
@@ -38,22 +37,13 @@ bool SaveBytesToFile(const std::string& a_name, const std::string& a_path, std::
 
 std::optional<std::string> LoadBytesFromFile(const std::string& a_name, const std::string& a_path,
                                              const std::string& a_postFix) {
-    return Detail::ReadFile(a_path + a_name + a_postFix);
+    return ReadWholeFile(a_path + a_name + a_postFix);
 }
 
 std::optional<std::string> LoadTextFile(const std::string& a_filePath) {
-    std::optional<std::string> text = Detail::ReadFile(a_filePath);
+    std::optional<std::string> text = ReadWholeFile(a_filePath);
     if (text) std::erase_if(*text, [](char a_character) { return a_character == '\n' || a_character == '\r'; });
     return text;
-}
-
-std::optional<std::string> Detail::ReadFile(const std::filesystem::path& a_file) {
-    std::error_code error;
-    const std::ifstream file{a_file, std::ios::binary};
-    if (!file || !std::filesystem::is_regular_file(a_file, error)) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
 }
 
 std::vector<std::filesystem::path> Detail::ListFiles(const std::string& a_folder, const std::string& a_pattern) {

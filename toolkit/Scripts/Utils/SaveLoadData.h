@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "toolkit/Scripts/Utils/Saving/SavedForm.h"
@@ -29,7 +30,6 @@ std::optional<std::string> LoadTextFile(const std::string& a_filePath);
 
 namespace Detail {
 
-std::optional<std::string> ReadFile(const std::filesystem::path& a_file);
 std::vector<std::filesystem::path> ListFiles(const std::string& a_folder, const std::string& a_pattern);
 
 /// The binary form of an object. The caller chooses the type: the name in the bytes only has to agree.
@@ -69,7 +69,7 @@ std::optional<T> FromByteArray(std::string_view a_byteArray) {
 
 template <class T>
 std::optional<T> LoadObjectFromFile(const std::filesystem::path& a_path) {
-    return FromByteArray<T>(Detail::ReadFile(a_path).value_or(""));
+    return FromByteArray<T>(Engine::ReadWholeFile(a_path).value_or(""));
 }
 
 template <class T>

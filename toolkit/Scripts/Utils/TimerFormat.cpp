@@ -11,9 +11,9 @@
 namespace Tavrik::TimerFormat {
 namespace {
 
-enum EUnit { Days, Hours, Minutes, Seconds };
+enum EUnit { kDays, kHours, kMinutes, kSeconds };
 
-using Parts = std::array<long long, Seconds + 1>;
+using Parts = std::array<long long, kSeconds + 1>;
 
 struct Units {
     Postfixes timeIds{"d", "h", "m", "s"};
@@ -31,7 +31,7 @@ Parts Split(double a_seconds) {
 
 /// The largest unit that is not zero, but none smaller than `a_atLeast`.
 int LargestUnit(const Parts& a_parts, EUnit a_atLeast) {
-    int unit = Days;
+    int unit = kDays;
     while (unit < a_atLeast && a_parts[unit] == 0) ++unit;
     return unit;
 }
@@ -49,7 +49,7 @@ std::string Join(const Parts& a_parts, int a_first, int a_last, int a_digits, co
 
 std::string TwoLargestUnits(double a_seconds, int a_digits, const Postfixes& a_postfixes) {
     const Parts parts = Split(a_seconds);
-    const int first = LargestUnit(parts, Minutes);
+    const int first = LargestUnit(parts, kMinutes);
     return Join(parts, first, first + 1, a_digits, a_postfixes);
 }
 
@@ -66,7 +66,7 @@ void SetTimePostfixes(const std::vector<std::string>& a_newTimeIds) {
 
 std::string TimeWithoutLocale(double a_seconds) {
     const Parts parts = Split(a_seconds);
-    return Join(parts, LargestUnit(parts, Minutes), Seconds, 2, {}, ':');
+    return Join(parts, LargestUnit(parts, kMinutes), kSeconds, 2, {}, ':');
 }
 
 std::string ShortTime_ZeroesFree(double a_seconds) {
@@ -79,12 +79,12 @@ std::string ShortTime(double a_seconds, const Postfixes& a_timePostfixes) {
 
 std::string LongTime(double a_seconds, const Postfixes& a_timePostfixes) {
     const Parts parts = Split(a_seconds);
-    return Join(parts, LargestUnit(parts, Hours), Seconds, 2, a_timePostfixes);
+    return Join(parts, LargestUnit(parts, kHours), kSeconds, 2, a_timePostfixes);
 }
 
 std::string OneDigitTime(double a_seconds) {
     const Parts parts = Split(a_seconds);
-    const int unit = LargestUnit(parts, Seconds);
+    const int unit = LargestUnit(parts, kSeconds);
     return Join(parts, unit, unit, 1, TimeIds());
 }
 

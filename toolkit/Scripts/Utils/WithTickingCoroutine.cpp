@@ -3,9 +3,9 @@
 #include "engine/assets/Fields.h"
 #include "engine/core/Log.h"
 
-namespace Tavrik {
-
 using namespace Engine;
+
+namespace Tavrik {
 
 void WithTickingCoroutine::Describe(Fields& a_fields) {
     a_fields.Optional("InitialDelayTimeInSec", InitialDelayTimeInSec);
@@ -20,14 +20,15 @@ void WithTickingCoroutine::ToggleTickCoroutine(bool a_run, float a_initialDelayI
     }
     TickCoroutineHandle.Stop();
     bTickCoroutineIsRunning = a_run;
-    TickCoroutineHandle = a_run ? StartRoutine(TickLoop(TickDeltaTimeInSec)) : Routine{};
+    TickCoroutineHandle = a_run ? StartRoutine(TickLoop()) : Routine{};
 }
 
-Task<> WithTickingCoroutine::TickLoop(float a_period) {
+Task<> WithTickingCoroutine::TickLoop() {
+    TickDelta = Wait(TickDeltaTimeInSec);
     co_await Wait(InitialDelayTimeInSec);
     while (bTickCoroutineIsRunning) {
         TickRoutine();
-        co_await Wait(a_period);
+        co_await TickDelta;
     }
 }
 

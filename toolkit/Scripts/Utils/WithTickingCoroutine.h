@@ -19,9 +19,10 @@ protected:
     virtual void TickRoutine() {}
 
 private:
-    Engine::Task<> TickLoop(float a_period);
+    Engine::Task<> TickLoop();
 
     Engine::Routine TickCoroutineHandle;
+    Engine::Pause TickDelta;
 };
 
 }  // namespace Tavrik

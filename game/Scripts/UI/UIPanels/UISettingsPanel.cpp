@@ -9,6 +9,7 @@
 #include "toolkit/Scripts/General/Audio/Audio.h"
 #include "toolkit/Scripts/General/Persistence.h"
 #include "toolkit/Scripts/Utils/Helpers/AppHelpers.h"
+#include "toolkit/Scripts/Utils/WebAddresses.h"
 
 using namespace Engine;
 using namespace Tavrik;

@@ -5,10 +5,10 @@
 #include "engine/core/Log.h"
 #include "toolkit/Scripts/General/Achievements/AchievementsConfig.h"
 
+using namespace Engine;
+
 namespace Tavrik {
 namespace {
-
-using namespace Engine;
 
 struct SavedRange {
     IVec2& range;

@@ -3,9 +3,9 @@
 #include "toolkit/Scripts/General/Configs.h"
 #include "toolkit/Scripts/General/Persistence.h"
 
-namespace Tavrik {
-
 using namespace Engine;
+
+namespace Tavrik {
 
 ENGINE_COMPONENT(Achievements);
 

@@ -4,9 +4,9 @@
 
 #include "engine/core/Log.h"
 
-namespace Tavrik {
-
 using namespace Engine;
+
+namespace Tavrik {
 
 std::vector<std::string> AchievementsConfig::GetAllAchievementsIds() const {
     std::vector<std::string> ids;

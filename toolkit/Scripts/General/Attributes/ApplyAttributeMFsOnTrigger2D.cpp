@@ -2,9 +2,9 @@
 
 #include "toolkit/Scripts/General/Attributes/AttributeSet.h"
 
-namespace Tavrik {
-
 using namespace Engine;
+
+namespace Tavrik {
 
 ENGINE_COMPONENT(ApplyAttributeMFsOnTrigger2D);
 

@@ -5,10 +5,11 @@
 
 #include "engine/core/Log.h"
 
+using namespace Engine;
+
 namespace Tavrik {
 namespace {
 
-using namespace Engine;
 using namespace AttributeModifiersStatics;
 
 bool IsMeantFor(const AttributeModifier& a_mf, int a_id) {

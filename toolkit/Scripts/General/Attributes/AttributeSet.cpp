@@ -2,9 +2,9 @@
 
 #include "engine/core/Log.h"
 
-namespace Tavrik {
-
 using namespace Engine;
+
+namespace Tavrik {
 
 ENGINE_COMPONENT(AttributeSet);
 

@@ -5,9 +5,9 @@
 #include "engine/ui/Button.h"
 #include "toolkit/Scripts/Utils/Helpers/Space.h"
 
-namespace Tavrik {
-
 using namespace Engine;
+
+namespace Tavrik {
 
 ENGINE_COMPONENT(PlayAudio);
 

@@ -7,10 +7,9 @@
 #include "engine/render/DebugLines.h"
 #include "toolkit/Scripts/Utils/Saturating.h"
 
-namespace Tavrik {
-
 using namespace Engine;
 
+namespace Tavrik {
 namespace {
 
 /// The first cell past the block on each axis.
@@ -113,8 +112,8 @@ void Grid2D::DrawDebugGrid() const {
     const auto cornerOf = [&](int a_x, int a_y) { return Vec3{CenterOf({a_x, a_y}) - m_cellSize / 2, 0}; };
     for (const IVec2 cell : CellsOnGrid({0, 0}, m_size)) {
         const Vec3 corner = cornerOf(cell.x, cell.y);
-        if (IsValidGridPos({cell.x, cell.y + 1})) DebugLines::Draw(corner, cornerOf(cell.x, cell.y + 1));
-        if (IsValidGridPos({cell.x + 1, cell.y})) DebugLines::Draw(corner, cornerOf(cell.x + 1, cell.y));
+        if (IsValidGridPos(cell.x, cell.y + 1)) DebugLines::Draw(corner, cornerOf(cell.x, cell.y + 1));
+        if (IsValidGridPos(cell.x + 1, cell.y)) DebugLines::Draw(corner, cornerOf(cell.x + 1, cell.y));
     }
     DebugLines::Draw(cornerOf(0, m_size.y), cornerOf(m_size.x, m_size.y));
     DebugLines::Draw(cornerOf(m_size.x, 0), cornerOf(m_size.x, m_size.y));

@@ -21,8 +21,12 @@ public:
 
     /// On the grid and within the limits.
     bool IsValidGridPos(Engine::IVec2 a_cell) const;
+    bool IsValidGridPos(int a_x, int a_y) const { return IsValidGridPos({a_x, a_y}); }
     /// The cell's centre, also for an invalid cell.
     Engine::Vec2 GetWorldPosition(Engine::IVec2 a_cell, bool& o_validFlag) const;
+    Engine::Vec2 GetWorldPosition(int a_x, int a_y, bool& o_validFlag) const {
+        return GetWorldPosition({a_x, a_y}, o_validFlag);
+    }
     /// A point on a border belongs to the even cell.
     Engine::IVec2 GetGridPosition(Engine::Vec2 a_worldPosition, bool& o_validFlag) const;
     /// Any cell, whatever the limits.
@@ -31,6 +35,7 @@ public:
     /// Replaces whatever stands on its block; false, and nothing changes, when a cell of that is invalid.
     bool SetGridObject(GridObject& a_placeObject);
     GridObject* GetGridObject(Engine::IVec2 a_cell) const;
+    GridObject* GetGridObject(int a_x, int a_y) const { return GetGridObject({a_x, a_y}); }
     /// Clears the occupant's whole block and gives it; null when there is none or it is static.
     GridObject* RemoveObjectFromGrid(Engine::IVec2 a_gridPosition);
 

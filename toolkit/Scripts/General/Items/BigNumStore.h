@@ -20,7 +20,8 @@ public:
     bool Has(const BigNum& a_num) const;
 
     /// The stored number after the change, and the number that was added or removed.
-    Engine::Event<const BigNum&, const BigNum&> e_onBigNumChange;
+    using OnBigNumChange = Engine::Event<const BigNum&, const BigNum&>;
+    OnBigNumChange e_onBigNumChange;
 
 private:
     std::map<std::string, std::shared_ptr<BigNum>> m_data;

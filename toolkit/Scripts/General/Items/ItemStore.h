@@ -52,7 +52,8 @@ public:
     void DescribeSaved(SavedFields& a_fields);
 
     /// The stored item after the change, the amount asked for (negative on removal), and whether the item is new.
-    Engine::Event<const Item&, int, bool> e_onItemChange;
+    using OnItemChanged = Engine::Event<const Item&, int, bool>;
+    OnItemChanged e_onItemChange;
 
 private:
     void Drop(const Item& a_stored);

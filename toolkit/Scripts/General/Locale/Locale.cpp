@@ -8,14 +8,15 @@
 #include "toolkit/Scripts/Utils/SaveLoadData.h"
 #include "toolkit/Scripts/Utils/TimerFormat.h"
 
+using namespace Engine;
+
 namespace Tavrik {
 
-using namespace Engine;
 using Constants::ELang;
 
 namespace {
 
-struct Initialised {
+struct Initialized {
     Ref<Locale> instance;
 };
 
@@ -29,7 +30,7 @@ std::optional<ELang> LanguageOfCode(std::string_view a_code) {
 ENGINE_COMPONENT(Locale);
 
 Locale* Locale::Get() {
-    return PerRun<Initialised>().instance.Get();
+    return PerRun<Initialized>().instance.Get();
 }
 
 std::string Locale::GetText(std::string_view a_sid) {
@@ -56,7 +57,7 @@ ELang Locale::SystemLanguageToStr(std::string_view a_deviceLanguage) {
 
 void Locale::Init(std::function<void(bool)> a_resultCallback, ELang a_lang) {
     SetLanguage(a_lang == ELang::NONE ? SystemLanguageToStr(Device::Language()) : a_lang);
-    StartRoutine(Initialise(std::move(a_resultCallback)));
+    StartRoutine(Initialize(std::move(a_resultCallback)));
 }
 
 void Locale::ChangeLanguage(ELang a_newLanguage) {
@@ -73,14 +74,14 @@ void Locale::SetTimePostfixes() const {
     TimerFormat::SetTimePostfixes(Utils::Split(Get("SID_TIME_FORMAT"), ','));
 }
 
-Task<> Locale::Initialise(std::function<void(bool)> a_resultCallback) {
+Task<> Locale::Initialize(std::function<void(bool)> a_resultCallback) {
     const ELang wanted = m_currentLanguage = Persistence::ELang();
     bool loaded = co_await Load(wanted);
     if (!loaded && wanted != ELang::EN) {
         Log::Error("Can't load locale {}. Try to load English", EnumName(wanted));
         loaded = co_await Load(ELang::EN);
     }
-    PerRun<Initialised>().instance = this;
+    PerRun<Initialized>().instance = this;
     SetTimePostfixes();
     if (a_resultCallback) a_resultCallback(loaded);
 }

@@ -38,7 +38,7 @@ public:
     Engine::Event<> e_onLanguageChangedEvent;
 
 private:
-    Engine::Task<> Initialise(std::function<void(bool)> a_resultCallback);
+    Engine::Task<> Initialize(std::function<void(bool)> a_resultCallback);
     Engine::Task<> Change(Constants::ELang a_lang);
     Engine::Task<bool> Load(Constants::ELang a_lang);
     void BuildTable(const LocaleData& a_file);

@@ -4,9 +4,9 @@
 #include "engine/text/Label.h"
 #include "toolkit/Scripts/General/Locale/Locale.h"
 
-namespace Tavrik {
-
 using namespace Engine;
+
+namespace Tavrik {
 
 ENGINE_COMPONENT(LocaleText);
 

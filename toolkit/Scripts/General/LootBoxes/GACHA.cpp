@@ -5,9 +5,9 @@
 
 #include "engine/core/Random.h"
 
-namespace Tavrik {
-
 using namespace Engine;
+
+namespace Tavrik {
 
 ENGINE_COMPONENT(GACHA);
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-namespace Tavrik {
-
 using namespace Engine;
+
+namespace Tavrik {
 
 void GachaItem::Describe(Fields& a_fields) {
     a_fields.Optional("item", item);

@@ -4,9 +4,9 @@
 #include "engine/core/Log.h"
 #include "toolkit/Scripts/General/ObjectPool/TheObjectPool.h"
 
-namespace Tavrik {
-
 using namespace Engine;
+
+namespace Tavrik {
 
 void ExtensionMethods::CustomDestroy(const Ref<SceneObject>& a_go) {
     if (!a_go) return;

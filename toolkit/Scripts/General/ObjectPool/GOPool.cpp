@@ -2,10 +2,11 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
-
-namespace Tavrik {
+#include "toolkit/Scripts/General/ObjectPool/IPoolObject.h"
 
 using namespace Engine;
+
+namespace Tavrik {
 
 void Pool::Describe(Fields& a_fields) {
     a_fields.Required("tag", tag);
@@ -14,10 +15,11 @@ void Pool::Describe(Fields& a_fields) {
     a_fields.Optional("resize", resize);
 }
 
-GOPool::GOPool(Pool a_definition, SceneObject& a_parent) : m_definition(std::move(a_definition)) {
-    if (m_definition.size <= 0 || m_definition.tag.empty() || m_definition.prefabs.empty()) return;
-    m_poolTransform = SceneObject::Create(m_definition.tag, &a_parent);
-    for (int i = 0; i < m_definition.size; ++i) AddCopy();
+GOPool::GOPool(const Pool& a_definition, SceneObject& a_parent)
+    : m_tag(a_definition.tag), m_prefabs(a_definition.prefabs), m_resize(a_definition.resize) {
+    if (a_definition.size <= 0 || m_tag.empty() || m_prefabs.empty()) return;
+    m_poolTransform = SceneObject::Create(m_tag, &a_parent);
+    for (int i = 0; i < a_definition.size; ++i) AddCopy();
 }
 
 SceneObject* GOPool::Get(Vec3 a_pos, Quat a_rot, bool a_setPosAndRot) {
@@ -25,8 +27,8 @@ SceneObject* GOPool::Get(Vec3 a_pos, Quat a_rot, bool a_setPosAndRot) {
     // A parked copy may have been destroyed by someone who still held it.
     while (!m_availableObjects.empty() && !m_availableObjects.front()) m_availableObjects.pop_front();
     if (m_availableObjects.empty()) {
-        if (m_definition.resize == Pool::EResizePolicy::REUSE) TakeBackLatest();
-        if (m_definition.resize == Pool::EResizePolicy::GROW) AddCopy();
+        if (m_resize == Pool::EResizePolicy::REUSE) TakeBackLatest();
+        if (m_resize == Pool::EResizePolicy::GROW) AddCopy();
     }
     if (m_availableObjects.empty()) return nullptr;
 
@@ -77,7 +79,7 @@ void GOPool::Clear() {
 void GOPool::AddCopy() {
     const int id = static_cast<int>(m_objectsInUse.size());
     m_objectsInUse.emplace_back();
-    const Template& prefab = m_definition.prefabs[m_lastInstantiatedPrefabIndex++ % m_definition.prefabs.size()];
+    const Template& prefab = m_prefabs[m_lastInstantiatedPrefabIndex++ % m_prefabs.size()];
     SceneObject* object = Assets::Instantiate(prefab);
     if (!object) {
         Log::Error("[ERROR] Error while adding objects to the pool!");
@@ -85,7 +87,7 @@ void GOPool::AddCopy() {
     }
     auto* copy = object->Get<PoolObject>();
     if (!copy) return;
-    copy->Init(m_definition.tag, id);
+    copy->Init(m_tag, id);
     object->SetParent(m_poolTransform.Get(), EKeep::WorldPose);
     Park(*copy);
 }
@@ -96,7 +98,7 @@ void GOPool::TakeBackLatest() {
         if (copy && (!latest || copy->activationTime > latest->activationTime)) latest = copy.Get();
     }
     if (!latest) {
-        Log::Error("[ERROR] RemoveObjectFromUse:( {} {}", m_definition.tag, -1);
+        Log::Error("[ERROR] RemoveObjectFromUse:( {} {}", m_tag, -1);
         return;
     }
     EndUse(*latest);

@@ -26,20 +26,11 @@ struct Pool {
     EResizePolicy resize = EResizePolicy::LIMIT;
 };
 
-/// For a component of a pooled object that wants to know when it is handed out and when it is parked.
-class IPoolObject {
-public:
-    virtual ~IPoolObject() = default;
-
-    virtual void PoolBeginPlay() = 0;
-    virtual void PoolEndPlay() = 0;
-};
-
 /// The copies of one pool, parked or in use.
 class GOPool {
 public:
     /// Makes the copies, under an object of its own below the parent.
-    GOPool(Pool a_definition, Engine::SceneObject& a_parent);
+    GOPool(const Pool& a_definition, Engine::SceneObject& a_parent);
 
     Engine::SceneObject* Get(Engine::Vec3 a_pos, Engine::Quat a_rot, bool a_setPosAndRot);
     /// Parks a copy and ends all the work that it owns. Nothing happens to one that is not in use.
@@ -58,7 +49,9 @@ private:
     void Park(PoolObject& a_copy);
     bool HasCell(int a_poolId) const { return a_poolId >= 0 && a_poolId < std::ssize(m_objectsInUse); }
 
-    Pool m_definition;
+    std::string m_tag;
+    std::vector<Engine::Template> m_prefabs;
+    Pool::EResizePolicy m_resize;
     std::size_t m_lastInstantiatedPrefabIndex = 0;
     std::deque<Engine::Ref<PoolObject>> m_availableObjects;
     std::vector<Engine::Ref<PoolObject>> m_objectsInUse;  ///< By pool id; the cell of a parked copy is empty.

@@ -5,9 +5,9 @@
 #include "engine/assets/Fields.h"
 #include "toolkit/Scripts/General/ObjectPool/CustomDestroy.h"
 
-namespace Tavrik {
-
 using namespace Engine;
+
+namespace Tavrik {
 
 ENGINE_COMPONENT(PoolObject);
 

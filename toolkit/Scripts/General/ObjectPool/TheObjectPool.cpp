@@ -6,9 +6,9 @@
 #include "engine/render/Camera.h"
 #include "toolkit/Scripts/Utils/Helpers/Space.h"
 
-namespace Tavrik {
-
 using namespace Engine;
+
+namespace Tavrik {
 
 ENGINE_COMPONENT(TheObjectPool);
 

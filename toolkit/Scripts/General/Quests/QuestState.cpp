@@ -6,10 +6,10 @@
 #include "toolkit/Scripts/Utils/Helpers/ItemMatching.h"
 #include "toolkit/Scripts/Utils/Saturating.h"
 
+using namespace Engine;
+
 namespace Tavrik {
 namespace {
-
-using namespace Engine;
 
 Item* RequireProgress(std::vector<Item>& a_progress, const Item& a_item) {
     Item* counted = ExtensionMethods::GetFirstWithTypeUID(a_progress, a_item);

@@ -1,8 +1,8 @@
 #include "toolkit/Scripts/General/Quests/QuestsConfig.h"
 
-namespace Tavrik {
-
 using namespace Engine;
+
+namespace Tavrik {
 
 void QuestData::Describe(Fields& a_fields) {
     a_fields.Required("id", id);

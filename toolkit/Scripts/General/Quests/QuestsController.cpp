@@ -2,9 +2,9 @@
 
 #include "toolkit/Scripts/General/Persistence.h"
 
-namespace Tavrik {
-
 using namespace Engine;
+
+namespace Tavrik {
 
 ENGINE_COMPONENT(QuestsController);
 

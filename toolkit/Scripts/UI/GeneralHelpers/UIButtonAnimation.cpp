@@ -2,10 +2,9 @@
 
 #include "engine/assets/Fields.h"
 
-namespace Tavrik {
-
 using namespace Engine;
 
+namespace Tavrik {
 namespace {
 
 constexpr float kOvershootShare = 0.6f;  ///< Of the release's time.
@@ -22,8 +21,9 @@ void UIButtonAnimation::RunDownAnimation(Vec3 a_scale) {
 
 void UIButtonAnimation::RunUpAnimation(bool a_scaleUp, Vec3 a_scale) {
     Tween release = Tween::Sequence(Scaled()).Unscaled();
-    if (a_scaleUp)
+    if (a_scaleUp) {
         release.Append(Tween::Scale(Scaled(), a_scale * releaseScalePerc, releaseDurationSec * kOvershootShare));
+    }
     Play(release.Append(Tween::Scale(Scaled(), a_scale, releaseDurationSec * (1 - kOvershootShare))));
 }
 
@@ -39,28 +39,28 @@ void UIButtonAnimation::Describe(Fields& a_fields) {
 }
 
 void UIButtonAnimation::OnCreate() {
-    m_restScale = bSetStartScale ? startScale : Scaled().LocalScale();
+    _startScale = bSetStartScale ? startScale : Scaled().LocalScale();
 }
 
 void UIButtonAnimation::OnPointerDown(const PointerEvent&) {
-    m_isDown = true;
+    _isDown = true;
     PointerDown();
 }
 
 void UIButtonAnimation::OnPointerUp(const PointerEvent&) {
-    if (std::exchange(m_isDown, false)) PointerUp();
+    if (std::exchange(_isDown, false)) PointerUp();
 }
 
 void UIButtonAnimation::OnPointerExit(const PointerEvent& a_event) {
-    const bool atRest = glm::distance(Vec2{Scaled().LocalScale()}, Vec2{m_restScale}) < kSameScale;
-    if (a_event.dragging || !m_isDown || atRest) return;
-    m_isDown = false;
-    Play(Tween::Scale(Scaled(), m_restScale, kLeaveTime));
+    const bool atRest = glm::distance(Vec2{Scaled().LocalScale()}, Vec2{_startScale}) < kSameScale;
+    if (a_event.dragging || !_isDown || atRest) return;
+    _isDown = false;
+    Play(Tween::Scale(Scaled(), _startScale, kLeaveTime));
 }
 
 void UIButtonAnimation::Play(Tween a_tween) {
-    m_currentTween.Kill();
-    m_currentTween = std::move(a_tween);
+    _currentTween.Kill();
+    _currentTween = std::move(a_tween);
 }
 
 }  // namespace Tavrik

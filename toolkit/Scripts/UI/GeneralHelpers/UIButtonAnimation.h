@@ -10,7 +10,7 @@ namespace Tavrik {
 class UIButtonAnimation : public Engine::Component, public Engine::PointerHandler {
 public:
     /// Replaces the scale at which the button rests.
-    void SetStartScale(Engine::Vec3 a_scale) { m_restScale = a_scale; }
+    void SetStartScale(Engine::Vec3 a_scale) { _startScale = a_scale; }
     void RunDownAnimation(Engine::Vec3 a_scale);
     /// Returns to the scale, by way of a slightly larger one when `a_scaleUp`.
     void RunUpAnimation(bool a_scaleUp, Engine::Vec3 a_scale);
@@ -19,13 +19,13 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnDestroy() override { m_currentTween.Kill(); }
+    void OnDestroy() override { _currentTween.Kill(); }
     void OnPointerDown(const Engine::PointerEvent& a_event) override;
     void OnPointerUp(const Engine::PointerEvent& a_event) override;
     void OnPointerExit(const Engine::PointerEvent& a_event) override;
 
-    virtual void PointerDown() { RunDownAnimation(m_restScale * pressScalePerc); }
-    virtual void PointerUp() { RunUpAnimation(isScaleUp, m_restScale); }
+    virtual void PointerDown() { RunDownAnimation(_startScale * pressScalePerc); }
+    virtual void PointerUp() { RunUpAnimation(isScaleUp, _startScale); }
 
 private:
     Engine::SceneObject& Scaled() const { return transformToScale ? *transformToScale : Object(); }
@@ -40,9 +40,9 @@ private:
     Engine::Ref<Engine::SceneObject> transformToScale;  ///< None is its own object.
     bool isScaleUp = true;
 
-    Engine::Vec3 m_restScale{1};
-    Engine::Tween m_currentTween;
-    bool m_isDown = false;
+    Engine::Vec3 _startScale{1};
+    Engine::Tween _currentTween;
+    bool _isDown = false;
 };
 
 }  // namespace Tavrik

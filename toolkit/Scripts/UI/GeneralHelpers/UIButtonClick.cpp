@@ -4,9 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 
-namespace Tavrik {
-
 using namespace Engine;
+
+namespace Tavrik {
 
 ENGINE_COMPONENT(UIButtonClick);
 

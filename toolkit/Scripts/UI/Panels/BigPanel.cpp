@@ -6,9 +6,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 
-namespace Tavrik {
-
 using namespace Engine;
+
+namespace Tavrik {
 
 ENGINE_COMPONENT(BigPanel);
 

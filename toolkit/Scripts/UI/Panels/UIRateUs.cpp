@@ -3,9 +3,9 @@
 #include "engine/assets/Fields.h"
 #include "engine/ui/Button.h"
 
-namespace Tavrik {
-
 using namespace Engine;
+
+namespace Tavrik {
 
 ENGINE_COMPONENT(UIRateUs);
 

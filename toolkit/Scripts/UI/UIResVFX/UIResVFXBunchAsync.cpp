@@ -7,10 +7,9 @@
 #include "toolkit/Scripts/UI/UIResVFX/UIResVFXAsync.h"
 #include "toolkit/Scripts/Utils/Helpers/Visuals.h"
 
-namespace Tavrik {
-
 using namespace Engine;
 
+namespace Tavrik {
 namespace {
 
 constexpr int kMaxIcons = 12;

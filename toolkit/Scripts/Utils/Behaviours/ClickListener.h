@@ -9,7 +9,8 @@ namespace Tavrik {
 /// Tells of every click on its object.
 class ClickListener final : public Engine::Component, public Engine::PointerHandler {
 public:
-    Engine::Event<> EventOnClick;
+    using OnClick = Engine::Event<>;
+    OnClick EventOnClick;
 
 private:
     void OnPointerClick(const Engine::PointerEvent& a_event) override;

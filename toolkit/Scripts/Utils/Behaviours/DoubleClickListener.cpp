@@ -2,9 +2,9 @@
 
 #include "engine/assets/Fields.h"
 
-namespace Tavrik {
-
 using namespace Engine;
+
+namespace Tavrik {
 
 ENGINE_COMPONENT(DoubleClickListener);
 

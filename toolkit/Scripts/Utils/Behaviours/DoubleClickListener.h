@@ -11,7 +11,8 @@ class DoubleClickListener final : public Engine::Component, public Engine::Point
 public:
     void Describe(Engine::Fields& a_fields) override;
 
-    Engine::Event<> EventDoubleClick;
+    using OnDoubleClick = Engine::Event<>;
+    OnDoubleClick EventDoubleClick;
     float ClickDelay = 0.5f;  ///< The longest gap, in seconds of game time.
     float ClickDelayRemained = 0;
     int ClickCount = 0;  ///< Since the last double click.

@@ -18,7 +18,8 @@ public:
 
     void Describe(Engine::Fields& a_fields) override;
 
-    Engine::Event<> EventOnFastRotation;
+    using OnFastRotation = Engine::Event<>;
+    OnFastRotation EventOnFastRotation;
     std::function<void()> OnPointerUpEvent;  ///< Called for a tap.
     float ROTATE_THRESHOLD = 1;
     float RotationSpeed = 10;

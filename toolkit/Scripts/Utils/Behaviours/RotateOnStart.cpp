@@ -3,9 +3,9 @@
 #include "engine/assets/Fields.h"
 #include "engine/core/Random.h"
 
-namespace Tavrik {
-
 using namespace Engine;
+
+namespace Tavrik {
 
 ENGINE_COMPONENT(RotateOnStart);
 

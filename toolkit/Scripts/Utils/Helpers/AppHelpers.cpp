@@ -4,39 +4,29 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Device.h"
-
-namespace Tavrik {
+#include "toolkit/Scripts/Utils/WebAddresses.h"
 
 using namespace Engine;
 
-WebAddresses WebAddresses::Load() {
-    constexpr std::string_view kFile = "Resources/WebAddresses.json";
-    return Assets::FindFile(kFile) ? Assets::Load<WebAddresses>(kFile).value_or(WebAddresses{}) : WebAddresses{};
-}
+namespace Tavrik::Utils {
 
-void WebAddresses::Describe(Fields& a_fields) {
-    a_fields.Optional("termsAndPrivacy", termsAndPrivacy);
-    a_fields.Optional("socialPage", socialPage);
-    a_fields.Optional("publisherPrivacy", publisherPrivacy);
-}
-
-void Utils::OpenURL(const std::string& a_url) {
+void OpenURL(const std::string& a_url) {
     Device::OpenUrl(a_url);
 }
 
-void Utils::OpenTermsAndPrivacyUrl() {
+void OpenTermsAndPrivacyUrl() {
     OpenURL(WebAddresses::Load().termsAndPrivacy);
 }
 
-void Utils::OpenGameStoreUrl() {
+void OpenGameStoreUrl() {
     OpenURL("market://details?id=" + Application::Settings().identifier);
 }
 
-void Utils::OpenInstagramUrl() {
+void OpenInstagramUrl() {
     OpenURL(WebAddresses::Load().socialPage);
 }
 
-void Utils::SleepAndLogDisable() {
+void SleepAndLogDisable() {
     Device::SetSleepAllowed(false);
 #ifdef NDEBUG
     Log::SetEnabled(false);
@@ -45,7 +35,7 @@ void Utils::SleepAndLogDisable() {
 #endif
 }
 
-Task<> Utils::LoadConfigPrefab(Ref<SceneObject> a_parent) {
+Task<> LoadConfigPrefab(Ref<SceneObject> a_parent) {
     if (SceneObject* configs = co_await Assets::InstantiateAsync("Assets/_Zelk/Prefabs/General/Configs.prefab")) {
         configs->SetParent(a_parent.Get(), EKeep::WorldPose);
     } else {
@@ -53,4 +43,4 @@ Task<> Utils::LoadConfigPrefab(Ref<SceneObject> a_parent) {
     }
 }
 
-}  // namespace Tavrik
+}  // namespace Tavrik::Utils

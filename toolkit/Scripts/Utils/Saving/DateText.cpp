@@ -1,13 +1,17 @@
 #include "toolkit/Scripts/Utils/Saving/DateText.h"
 
+#include <array>
+
 #include <fmt/format.h>
+
+using namespace Engine;
 
 namespace Tavrik::DateText {
 namespace {
 
-using namespace Engine;
 using namespace std::chrono;
 
+constexpr std::string_view kIsoFormat = "yyyy-MM-ddTHH:mm:ss";
 constexpr int kFractionDigits = 7;
 
 /// A time as a calendar and a clock show it.
@@ -19,6 +23,26 @@ struct Reading {
     int minute = 0;
     int second = 0;
 };
+
+/// The letters that stand for one number in a format, one for each of its digits.
+struct Placeholder {
+    std::string_view letters;
+    int Reading::* number;
+};
+
+constexpr std::array kPlaceholders{Placeholder{"yyyy", &Reading::year}, Placeholder{"MM", &Reading::month},
+                                   Placeholder{"dd", &Reading::day},    Placeholder{"HH", &Reading::hour},
+                                   Placeholder{"mm", &Reading::minute}, Placeholder{"ss", &Reading::second}};
+
+/// Takes the format's first piece: a placeholder, or else one character, which stands for itself and has no number.
+Placeholder TakePiece(std::string_view& o_format) {
+    Placeholder piece{o_format.substr(0, 1), nullptr};
+    for (const Placeholder& placeholder : kPlaceholders) {
+        if (o_format.starts_with(placeholder.letters)) piece = placeholder;
+    }
+    o_format.remove_prefix(piece.letters.size());
+    return piece;
+}
 
 Reading ToReading(LocalTime a_time) {
     const local_days midnight = floor<days>(a_time);
@@ -60,9 +84,12 @@ public:
         return true;
     }
 
-    bool TakeClock(Reading& o_reading, bool a_withSeconds) {
-        return TakeNumber(2, o_reading.hour) && Take(':') && TakeNumber(2, o_reading.minute) &&
-               (!a_withSeconds || (Take(':') && TakeNumber(2, o_reading.second)));
+    bool TakeReading(std::string_view a_format, Reading& o_reading) {
+        while (!a_format.empty()) {
+            const auto [letters, number] = TakePiece(a_format);
+            if (!(number ? TakeNumber(letters.size(), o_reading.*number) : Take(letters.front()))) return false;
+        }
+        return true;
     }
 
     /// Digits finer than a tick are dropped.
@@ -84,42 +111,38 @@ std::optional<minutes> TakeZone(Scanner& a_scanner) {
     if (a_scanner.Take('Z') || a_scanner.AtEnd()) return minutes{0};
     const bool behind = a_scanner.Take('-');
     Reading offset;
-    if ((!behind && !a_scanner.Take('+')) || !a_scanner.TakeClock(offset, false)) return std::nullopt;
+    if ((!behind && !a_scanner.Take('+')) || !a_scanner.TakeReading("HH:mm", offset)) return std::nullopt;
     return (hours{offset.hour} + minutes{offset.minute}) * (behind ? -1 : 1);
 }
 
 }  // namespace
 
-std::string ToText(LocalTime a_time, bool a_withSeconds) {
+std::string ToText(LocalTime a_time, std::string_view a_format) {
     const Reading at = ToReading(a_time);
-    const std::string text =
-        fmt::format("{:02}/{:02}/{:04} {:02}:{:02}", at.month, at.day, at.year, at.hour, at.minute);
-    return a_withSeconds ? fmt::format("{}:{:02}", text, at.second) : text;
+    std::string text;
+    while (!a_format.empty()) {
+        const auto [letters, number] = TakePiece(a_format);
+        text += number ? fmt::format("{:0{}}", at.*number, letters.size()) : std::string{letters};
+    }
+    return text;
 }
 
-std::optional<LocalTime> FromText(std::string_view a_text, bool a_withSeconds) {
+std::optional<LocalTime> FromText(std::string_view a_text, std::string_view a_format) {
     Scanner scanner{a_text};
     Reading at;
-    const bool matches = scanner.TakeNumber(2, at.month) && scanner.Take('/') && scanner.TakeNumber(2, at.day) &&
-                         scanner.Take('/') && scanner.TakeNumber(4, at.year) && scanner.Take(' ') &&
-                         scanner.TakeClock(at, a_withSeconds) && scanner.AtEnd();
-    return matches ? FromReading(at) : std::nullopt;
+    return scanner.TakeReading(a_format, at) && scanner.AtEnd() ? FromReading(at) : std::nullopt;
 }
 
 std::string ToIso(UtcTime a_time) {
-    const Reading at = ToReading(WithoutZone(a_time));
     std::string fraction = fmt::format(".{:0{}}", (a_time - floor<seconds>(a_time)).count(), kFractionDigits);
     while (fraction.ends_with('0') || fraction.ends_with('.')) fraction.pop_back();
-    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}{}{}", at.year, at.month, at.day, at.hour, at.minute,
-                       at.second, fraction, a_time == kNoUtcTime ? "" : "Z");
+    return ToText(WithoutZone(a_time), kIsoFormat) + fraction + (a_time == kNoUtcTime ? "" : "Z");
 }
 
 std::optional<UtcTime> FromIso(std::string_view a_text) {
     Scanner scanner{a_text};
     Reading at;
-    const bool matches = scanner.TakeNumber(4, at.year) && scanner.Take('-') && scanner.TakeNumber(2, at.month) &&
-                         scanner.Take('-') && scanner.TakeNumber(2, at.day) && scanner.Take('T') &&
-                         scanner.TakeClock(at, true);
+    const bool matches = scanner.TakeReading(kIsoFormat, at);
     const Ticks fraction = scanner.Take('.') ? scanner.TakeFraction() : Ticks{0};
     const std::optional<minutes> zone = TakeZone(scanner);
     const std::optional<LocalTime> time = FromReading(at);

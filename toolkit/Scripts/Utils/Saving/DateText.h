@@ -23,10 +23,10 @@ constexpr Engine::UtcTime AsUtc(Engine::LocalTime a_time) {
     return Engine::UtcTime{a_time.time_since_epoch()};
 }
 
-/// "MM/dd/yyyy HH:mm" or "MM/dd/yyyy HH:mm:ss".
-std::string ToText(Engine::LocalTime a_time, bool a_withSeconds);
+/// In a format, yyyy, MM, dd, HH, mm and ss stand for so many digits, and any other character for itself.
+std::string ToText(Engine::LocalTime a_time, std::string_view a_format);
 /// Reads exactly that form.
-std::optional<Engine::LocalTime> FromText(std::string_view a_text, bool a_withSeconds);
+std::optional<Engine::LocalTime> FromText(std::string_view a_text, std::string_view a_format);
 
 /// "2025-01-15T12:00:00.25Z", with up to seven digits of a second. The default date-time has no "Z".
 std::string ToIso(Engine::UtcTime a_time);

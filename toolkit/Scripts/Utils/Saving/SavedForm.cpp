@@ -16,7 +16,7 @@ constexpr int kMaxDepth = 64;
 
 /// The CBOR parser recurses, so this walks the item headers first. It passes only definite lengths, as `Encode` writes.
 bool IsShallowCbor(std::string_view a_bytes) {
-    enum EMajorType { Bytes = 2, Text = 3, List = 4, Map = 5 };
+    enum EMajorType { kBytes = 2, kText = 3, kList = 4, kMap = 5 };
     constexpr int kFirstLongArgument = 24;
     constexpr int kLastLongArgument = 27;
 
@@ -40,9 +40,9 @@ bool IsShallowCbor(std::string_view a_bytes) {
             if (argument > kLastLongArgument || length > a_bytes.size()) return false;
             for (argument = 0; length > 0; --length) argument = argument << 8 | takeByte();
         }
-        if (type >= Bytes && type <= Map && argument > a_bytes.size()) return false;
-        if (type == Bytes || type == Text) a_bytes.remove_prefix(argument);
-        if (type == List || type == Map) itemsLeft.push_back(type == Map ? argument * 2 : argument);
+        if (type >= kBytes && type <= kMap && argument > a_bytes.size()) return false;
+        if (type == kBytes || type == kText) a_bytes.remove_prefix(argument);
+        if (type == kList || type == kMap) itemsLeft.push_back(type == kMap ? argument * 2 : argument);
     }
     return true;
 }

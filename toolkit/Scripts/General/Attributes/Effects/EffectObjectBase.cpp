@@ -1,8 +1,8 @@
 #include "toolkit/Scripts/General/Attributes/Effects/EffectObjectBase.h"
 
-namespace Tavrik {
-
 using namespace Engine;
+
+namespace Tavrik {
 
 ENGINE_COMPONENT(EffectObjectBase);
 

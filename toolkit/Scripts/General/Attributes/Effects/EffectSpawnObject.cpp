@@ -3,10 +3,10 @@
 #include "engine/assets/Assets.h"
 #include "toolkit/Scripts/General/Attributes/Effects/EffectObjectBase.h"
 
+using namespace Engine;
+
 namespace Tavrik {
 namespace {
-
-using namespace Engine;
 
 Task<> Spawn(Template a_template, Ref<SceneObject> a_instigator) {
     SceneObject* instance = co_await Assets::InstantiateAsync(a_template, nullptr, a_instigator->Position());

@@ -6,9 +6,9 @@
 #include "engine/core/Time.h"
 #include "toolkit/Scripts/General/Attributes/Effects/EffectStatics.h"
 
-namespace Tavrik {
-
 using namespace Engine;
+
+namespace Tavrik {
 
 ENGINE_COMPONENT(EffectsController);
 

@@ -2,9 +2,9 @@
 
 #include "toolkit/Scripts/General/Configs.h"
 
-namespace Tavrik {
-
 using namespace Engine;
+
+namespace Tavrik {
 
 void ASkill::Use(const Ref<SceneObject>& a_instigator, EffectsController* a_allyController,
                  EffectsController* a_enemyController) {
