@@ -2,6 +2,7 @@
 
 #include "engine/platform/Device.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/AttributionComp.h"
 #include "services/analytics/ImpressionAnalyticsComp.h"
 #include "services/analytics/ImpressionAnalyticsSdk.h"
 #include "services/analytics/ProductAnalyticsComp.h"
@@ -105,6 +106,21 @@ TEST_F(Analytics, FolderThatCannotBeWrittenIsOneWarning) {
     Boot();
     sdk.banner.e_onRevenuePaid.Raise("free", {});
     EXPECT_THAT(engine.Warnings(), ElementsAre(HasSubstr("attribution.jsonl")));
+}
+
+TEST_F(Analytics, ProfileRevenueAndMatchEventsKeepTheirNames) {
+    Boot();
+    const auto& productComp = *AnalyticsManager::Instance().Object().Get<ProductAnalyticsComp>();
+    productComp.ABTestInitProfileAttributes("B");
+    productComp.OnAdRevenuePaidEvent("unit", {.revenue = 0.5});
+    EXPECT_THAT(TakeEvents(), ElementsAre("profile ab_test_group=B", "flush", "revenue 0.5 USD"));
+
+    const auto& attribution = *AnalyticsManager::Instance().Object().Get<AttributionComp>();
+    attribution.OnRewardedShown("claim_xp");
+    attribution.GameEnd(2, 7);
+    EXPECT_THAT(LinesOf("attribution.jsonl"),
+                ElementsAre(HasSubstr("launch"), HasSubstr(R"("RV_finish","parameters":{"Placement":"claim_xp"})"),
+                            HasSubstr(R"("CombatEnd","parameters":{"Place":"2","Kills":"7"})")));
 }
 
 }  // namespace

@@ -2,10 +2,11 @@
 #include "toolkit/Scripts/General/Audio/Audio.h"
 #include "toolkit/Scripts/General/Audio/SceneAudio.h"
 
+using namespace Engine;
+
 namespace Tavrik {
 namespace {
 
-using namespace Engine;
 class AudioTest : public ToolkitTest {
 protected:
     void BuildAudio(float a_replayDelay = 0.1f) {
@@ -99,6 +100,32 @@ TEST_F(AudioTest, AComponentPlaysForItsButtonAndStaysQuietOffTheScreen) {
     EXPECT_THAT(m_sounds, SizeIs(1));
     Tap(m_engine.Build(R"({"rect": {"size": 200}, "Button": {}, "PlayAudio": {"onClickSound": "Pop"}})", &screen));
     EXPECT_THAT(m_sounds, SizeIs(2));
+}
+
+TEST_F(AudioTest, AMuteRemembersTheVolumeWhileAHushLeavesTheSettingsAlone) {
+    BuildAudio();
+    Audio::SetSFXVolume(0.25f);
+    Audio::ToggleSFXMute(true);
+    EXPECT_FALSE(Audio::PlaySound("Pop"));
+    Audio::ToggleSFXMute(false);
+    EXPECT_EQ(Audio::SFXVolume(), 0.25f);
+
+    Audio::TemporaryDisableSounds(true);
+    EXPECT_EQ(m_sounds.front().volume, 0);
+    EXPECT_FALSE(Audio::IsMusicMuted());
+    Audio::SetMusicVolume(0);
+    Audio::TemporaryDisableSounds(false);
+    EXPECT_EQ(m_sounds.front().volume, 0) << "music that the player switched off came back";
+}
+
+TEST_F(AudioTest, ADelayedSoundWaitsOnGameTime) {
+    BuildAudio();
+    Time::SetScale(0.5f);
+    Audio::PlaySoundWithDelay("Pop", 1, 1);
+    m_engine.Advance(1.9);
+    EXPECT_EQ(m_sounds.back().clip, "Tune");
+    m_engine.Advance(0.2);
+    EXPECT_EQ(m_sounds.back().clip, "S_Pop_2");
 }
 
 }  // namespace

@@ -7,10 +7,11 @@
 #include "toolkit/Scripts/Utils/Behaviours/DragRotateTag.h"
 #include "toolkit/Scripts/Utils/Behaviours/TeamTag.h"
 
+using namespace Engine;
+
 namespace Tavrik {
 namespace {
 
-using namespace Engine;
 float DegreesAboutZ(const SceneObject& a_object) {
     return glm::degrees(glm::roll(a_object.Rotation()));
 }
@@ -107,6 +108,14 @@ TEST_F(BehavioursTest, EnmityNeedNotBeMutual) {
     EXPECT_FALSE(IsEnemyTeam(other, &SceneObject::Create("Untagged")));
     SetTeamTag(other, choosy);
     EXPECT_TRUE(IsFriendlyTeam(other, choosy));
+}
+
+TEST_F(BehavioursTest, AnObjectFacesAsTheCameraDoesWhateverItsParent) {
+    BuildScreen();
+    const SceneObject& parent = m_engine.Build(R"({"rotation": 70, "children": [{"FaceToCamera": {}}]})");
+    Camera::Main()->Object().Rotate({0, 0, 20}, ESpace::World);
+    m_engine.Step();
+    EXPECT_NEAR(DegreesAboutZ(parent.Child(0)), 20, 0.01);
 }
 
 }  // namespace

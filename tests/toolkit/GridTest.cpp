@@ -3,10 +3,11 @@
 #include "tests/toolkit/ToolkitTest.h"
 #include "toolkit/Scripts/General/Grid/Grid2D.h"
 
+using namespace Engine;
+
 namespace Tavrik {
 namespace {
 
-using namespace Engine;
 class GridTest : public ToolkitTest {
 protected:
     static GridObject& Block(IVec2 a_corner, IVec2 a_size) {

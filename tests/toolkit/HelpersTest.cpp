@@ -2,6 +2,7 @@
 #include <set>
 
 #include "tests/toolkit/ToolkitTest.h"
+#include "toolkit/Scripts/Utils/Behaviours/TeamTag.h"
 #include "toolkit/Scripts/Utils/Helpers/AppHelpers.h"
 #include "toolkit/Scripts/Utils/Helpers/Hierarchy.h"
 #include "toolkit/Scripts/Utils/Helpers/ItemMatching.h"
@@ -10,10 +11,11 @@
 #include "toolkit/Scripts/Utils/Helpers/Space.h"
 #include "toolkit/Scripts/Utils/Helpers/Texts.h"
 
+using namespace Engine;
+
 namespace Tavrik {
 namespace {
 
-using namespace Engine;
 using namespace ExtensionMethods;
 
 using HelpersTest = ToolkitTest;
@@ -75,8 +77,9 @@ TEST_F(HelpersTest, TextsAreReadAsListsAndFunctions) {
     EXPECT_THAT(AsList("a, b,,c\n"), ElementsAre("a", "b", "c"));
     EXPECT_THAT(AsList("a,b;c", ';'), ElementsAre("a,b", "c"));
     EXPECT_EQ(AsQuadraticFunction("1,5| +2 |-3e1|x").value().Value(2), -20);
-    for (const char* broken : {"", "1|2", "1||3", "1|2x|3", "1|+-2|3"})
+    for (const char* broken : {"", "1|2", "1||3", "1|2x|3", "1|+-2|3"}) {
         EXPECT_FALSE(AsQuadraticFunction(broken)) << broken;
+    }
 }
 
 TEST_F(HelpersTest, ARootIsThePositiveOneOrNotANumber) {
@@ -93,6 +96,12 @@ TEST_F(HelpersTest, SearchesGoDepthFirstAndAChildSearchFallsBackToTheParent) {
     EXPECT_EQ(FindTransformByName(&root, "X"), &root.Child(0).Child(0));
     EXPECT_EQ(GetTransformInChildByName(&root, "X"), &root.Child(1));
     EXPECT_EQ(GetTransformInChildByName(&root, "Y"), &root);
+
+    std::vector<TeamTag*> tags{&root.Child(0).Child(0).Add<TeamTag>(), &root.Child(1).Add<TeamTag>()};
+    std::vector<TeamTag*> found;
+    Utils::FindAllComponents(&root, found);
+    EXPECT_EQ(found, tags);
+    EXPECT_EQ(FindTransformByNameAndGetComponent<TeamTag>(&root, "X"), tags.front());
 }
 
 TEST_F(HelpersTest, TheScreensEdgeIsOutsideAndBearingsRunClockwiseFromUp) {
@@ -110,6 +119,21 @@ TEST_F(HelpersTest, LinksComeFromTheSettingsAndTheApplication) {
     Utils::OpenGameStoreUrl();
     EXPECT_THAT(m_engine.Platform().OpenedUrls(),
                 ElementsAre("https://example.com/rules", "market://details?id=com.example.test"));
+}
+
+TEST_F(HelpersTest, TheConfigurationTemplateIsPutUnderItsParentOrMissedAloud) {
+    SceneObject& parent = m_engine.Build(R"({"position": [3, 0, 0]})");
+    const auto load = [&] {
+        Routine::Start(Utils::LoadConfigPrefab(parent), Lease{m_listener});
+        m_engine.Advance(0.1);
+    };
+    load();
+    EXPECT_THAT(TakeErrors(), testing::Contains("Unable to load Confgis!"));
+
+    WriteTemplate("Assets/_Zelk/Prefabs/General/Configs", "{}");
+    load();
+    ASSERT_EQ(parent.ChildCount(), 1);
+    EXPECT_EQ(parent.Child(0).Position(), Vec3{0});
 }
 
 }  // namespace

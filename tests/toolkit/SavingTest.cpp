@@ -6,10 +6,11 @@
 #include "toolkit/Scripts/Utils/SaveLoadData.h"
 #include "toolkit/Scripts/Utils/XOREncryption.h"
 
+using namespace Engine;
+
 namespace Tavrik {
 namespace {
 
-using namespace Engine;
 using namespace std::chrono;
 
 constexpr std::string_view kInstallId = "00000000-0000-0000-0000-000000000000";
@@ -195,8 +196,9 @@ TEST_F(SavingTest, BinaryObjectsReadOnlyAsTheirOwnTypeAndHostileBytesAsNothing) 
     const std::string bytes = ToByteArray(item);
     EXPECT_EQ(FromByteArray<Item>(bytes), item);
     EXPECT_FALSE(FromByteArray<Player>(bytes));
-    for (std::size_t length = 0; length < bytes.size(); ++length)
+    for (std::size_t length = 0; length < bytes.size(); ++length) {
         EXPECT_FALSE(FromByteArray<Item>(bytes.substr(0, length)));
+    }
     for (const char opener : {'\x81', '\x9F', '\x7F', '\xC6', '\x9B'}) {
         EXPECT_FALSE(FromByteArray<Item>(std::string(1'000'000, opener)));
     }
@@ -216,6 +218,9 @@ TEST_F(SavingTest, FilesAreWrittenIntoNewFoldersAndFailuresAreTold) {
     EXPECT_EQ(LoadTextFile(folder + "lines.txt"), "onetwo");
     EXPECT_EQ(LoadBytesFromFile("list", folder, ".json"), "[1,2]");
     EXPECT_FALSE(LoadBytesFromFile("missing", folder, ".json"));
+    EXPECT_FALSE(LoadTextFile(folder));
+    m_engine.WriteAsset("Resources/Three.bytes", ToByteArray(3));
+    EXPECT_EQ(LoadObjectFromResourcesData<int>("Three"), 3);
 }
 
 }  // namespace
