@@ -8,9 +8,10 @@
 #include "services/ads/MediationComp.h"
 #include "services/ads/SdkSlot.h"
 
+namespace Orvane {
+
 using namespace Engine;
 
-namespace Orvane {
 namespace {
 
 constexpr std::chrono::seconds kPingTimeout{3};

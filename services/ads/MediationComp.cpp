@@ -7,9 +7,10 @@
 #include "services/ads/SdkSlot.h"
 #include "services/analytics/AnalyticsManager.h"
 
+namespace Orvane {
+
 using namespace Engine;
 
-namespace Orvane {
 namespace {
 
 constexpr double kReloadDelay = 3;

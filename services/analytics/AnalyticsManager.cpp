@@ -7,10 +7,11 @@
 #include "services/analytics/AttributionComp.h"
 #include "services/analytics/ProductAnalyticsComp.h"
 
+namespace OrvaneAnalytics {
+
 using namespace Engine;
 using namespace Orvane;
 
-namespace OrvaneAnalytics {
 namespace {
 
 void LogInitialization(std::string_view a_service, bool a_succeeded) {

@@ -4,9 +4,10 @@
 #include "services/ads/AdsManager.h"
 #include "services/ads/SdkSlot.h"
 
+namespace OrvaneAnalytics {
+
 using namespace Orvane;
 
-namespace OrvaneAnalytics {
 namespace {
 
 /// The attribution service's code for the advert-mediation platform.

@@ -4,10 +4,11 @@
 #include "services/ads/SdkSlot.h"
 #include "services/analytics/ImpressionAnalyticsSdk.h"
 
+namespace OrvaneAnalytics {
+
 using namespace Engine;
 using namespace Orvane;
 
-namespace OrvaneAnalytics {
 namespace {
 
 struct ServiceState {

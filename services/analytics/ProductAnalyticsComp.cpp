@@ -6,10 +6,11 @@
 #include "services/ads/SdkSlot.h"
 #include "services/analytics/ProductAnalyticsSdk.h"
 
+namespace OrvaneAnalytics {
+
 using namespace Engine;
 using namespace Orvane;
 
-namespace OrvaneAnalytics {
 namespace {
 
 constexpr std::chrono::seconds kSessionTimeout{300};

@@ -2,10 +2,10 @@
 #include "toolkit/Scripts/General/Audio/Audio.h"
 #include "toolkit/Scripts/General/Audio/SceneAudio.h"
 
-using namespace Engine;
-
 namespace Tavrik {
 namespace {
+
+using namespace Engine;
 
 class AudioTest : public ToolkitTest {
 protected:

@@ -7,10 +7,10 @@
 #include "toolkit/Scripts/Utils/Behaviours/DragRotateTag.h"
 #include "toolkit/Scripts/Utils/Behaviours/TeamTag.h"
 
-using namespace Engine;
-
 namespace Tavrik {
 namespace {
+
+using namespace Engine;
 
 float DegreesAboutZ(const SceneObject& a_object) {
     return glm::degrees(glm::roll(a_object.Rotation()));

@@ -3,10 +3,10 @@
 #include "tests/toolkit/ToolkitTest.h"
 #include "toolkit/Scripts/General/Grid/Grid2D.h"
 
-using namespace Engine;
-
 namespace Tavrik {
 namespace {
+
+using namespace Engine;
 
 class GridTest : public ToolkitTest {
 protected:

@@ -11,11 +11,10 @@
 #include "toolkit/Scripts/Utils/Helpers/Space.h"
 #include "toolkit/Scripts/Utils/Helpers/Texts.h"
 
-using namespace Engine;
-
 namespace Tavrik {
 namespace {
 
+using namespace Engine;
 using namespace ExtensionMethods;
 
 using HelpersTest = ToolkitTest;

@@ -6,10 +6,10 @@
 #include "toolkit/Scripts/General/Items/ItemStoreStatics.h"
 #include "toolkit/Scripts/General/Items/ItemsSO.h"
 
-using namespace Engine;
-
 namespace Tavrik {
 namespace {
+
+using namespace Engine;
 
 constexpr int kMost = std::numeric_limits<int>::max();
 

@@ -4,10 +4,10 @@
 #include "toolkit/Scripts/General/Persistence.h"
 #include "toolkit/Scripts/Utils/TimerFormat.h"
 
-using namespace Engine;
-
 namespace Tavrik {
 namespace {
+
+using namespace Engine;
 
 using Constants::ELang;
 

@@ -2,10 +2,10 @@
 #include "toolkit/Scripts/General/Configs.h"
 #include "toolkit/Scripts/Utils/WithTickingCoroutine.h"
 
-using namespace Engine;
-
 namespace Tavrik {
 namespace {
+
+using namespace Engine;
 
 class SceneManager final : public AManager<SceneManager> {
 public:

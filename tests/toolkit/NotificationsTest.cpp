@@ -4,11 +4,10 @@
 #include "toolkit/Scripts/Notifications/GameNotificationsManager.h"
 #include "toolkit/Scripts/Utils/Saving/DateText.h"
 
-using namespace Engine;
-
 namespace Tavrik {
 namespace {
 
+using namespace Engine;
 using namespace std::chrono;
 
 /// The device's clock starts at noon on 15 January 2025.

@@ -5,10 +5,10 @@
 #include "toolkit/Scripts/General/ObjectPool/TheObjectPool.h"
 #include "toolkit/Scripts/Utils/Helpers/Visuals.h"
 
-using namespace Engine;
-
 namespace Tavrik {
 namespace {
+
+using namespace Engine;
 
 using ExtensionMethods::CustomDestroy;
 

@@ -7,10 +7,10 @@
 #include "toolkit/Scripts/UI/UIPopUps.h"
 #include "toolkit/Scripts/UI/UIResVFX/UIResVFXBunchAsync.h"
 
-using namespace Engine;
-
 namespace Tavrik {
 namespace {
+
+using namespace Engine;
 
 class OverlaysTest : public ToolkitTest {
 protected:

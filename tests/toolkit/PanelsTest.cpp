@@ -7,10 +7,10 @@
 #include "toolkit/Scripts/UI/Panels/BigPanel.h"
 #include "toolkit/Scripts/UI/Panels/PopupPanel.h"
 
-using namespace Engine;
-
 namespace Tavrik {
 namespace {
+
+using namespace Engine;
 
 class PanelsTest : public ToolkitTest {
 protected:

@@ -3,10 +3,10 @@
 #include "toolkit/Scripts/UI/Panels/UIRateUs.h"
 #include "toolkit/Scripts/Utils/RateUsController.h"
 
-using namespace Engine;
-
 namespace Tavrik {
 namespace {
+
+using namespace Engine;
 
 constexpr double kThreeDays = 259'200;
 

@@ -6,11 +6,10 @@
 #include "toolkit/Scripts/Utils/SaveLoadData.h"
 #include "toolkit/Scripts/Utils/XOREncryption.h"
 
-using namespace Engine;
-
 namespace Tavrik {
 namespace {
 
+using namespace Engine;
 using namespace std::chrono;
 
 constexpr std::string_view kInstallId = "00000000-0000-0000-0000-000000000000";

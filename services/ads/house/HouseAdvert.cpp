@@ -4,9 +4,10 @@
 
 #include "engine/assets/Fields.h"
 
+namespace Orvane {
+
 using namespace Engine;
 
-namespace Orvane {
 namespace {
 
 constexpr float kRayDegreesPerSecond = -12;

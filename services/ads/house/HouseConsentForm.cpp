@@ -3,9 +3,9 @@
 #include "engine/assets/Fields.h"
 #include "engine/storage/Store.h"
 
-using namespace Engine;
-
 namespace Orvane {
+
+using namespace Engine;
 
 ENGINE_COMPONENT(HouseConsentForm);
 

@@ -6,9 +6,10 @@
 #include "services/ads/AdsManager.h"
 #include "services/ads/house/HouseTexts.h"
 
+namespace Orvane {
+
 using namespace Engine;
 
-namespace Orvane {
 namespace {
 
 /// The game loads its texts during its first frames, and the form needs them.

@@ -5,9 +5,10 @@
 #include "engine/core/PerRun.h"
 #include "engine/text/Label.h"
 
+namespace Orvane::HouseTexts {
+
 using namespace Engine;
 
-namespace Orvane::HouseTexts {
 namespace {
 
 struct Translator {

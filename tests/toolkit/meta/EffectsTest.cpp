@@ -4,10 +4,10 @@
 #include "toolkit/Scripts/General/Attributes/Skills/ASkill.h"
 #include "toolkit/Scripts/General/Configs.h"
 
-using namespace Engine;
-
 namespace Tavrik {
 namespace {
+
+using namespace Engine;
 
 /// Exact in binary, so that durations end on the frame.
 constexpr double kTick = 0.25;

@@ -3,9 +3,9 @@
 #include "engine/assets/Fields.h"
 #include "toolkit/Scripts/General/ObjectPool/CustomDestroy.h"
 
-using namespace Engine;
-
 namespace Tavrik {
+
+using namespace Engine;
 
 ENGINE_COMPONENT(Lifetime);
 

@@ -9,9 +9,10 @@
 #include "toolkit/Scripts/Utils/Saving/RandomIdentifier.h"
 #include "toolkit/Scripts/Utils/XOREncryption.h"
 
+namespace Tavrik::Persistence {
+
 using namespace Engine;
 
-namespace Tavrik::Persistence {
 namespace {
 
 namespace SaveKeys = Constants::SaveKeys;

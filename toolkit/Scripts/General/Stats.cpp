@@ -5,9 +5,10 @@
 #include "toolkit/Scripts/General/Persistence.h"
 #include "toolkit/Scripts/Utils/Saturating.h"
 
+namespace Tavrik {
+
 using namespace Engine;
 
-namespace Tavrik {
 namespace {
 
 constexpr float kPlaceholderValue = 123;

@@ -8,9 +8,10 @@
 #include "toolkit/Scripts/General/Locale/Locale.h"
 #include "toolkit/Scripts/General/Persistence.h"
 
+namespace Tavrik {
+
 using namespace Engine;
 
-namespace Tavrik {
 namespace {
 
 using EType = GameNotificationsManager::ENotificationType;

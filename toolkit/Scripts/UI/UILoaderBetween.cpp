@@ -6,9 +6,9 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 
-using namespace Engine;
-
 namespace Tavrik {
+
+using namespace Engine;
 
 ENGINE_COMPONENT(UILoaderBetween);
 

@@ -3,9 +3,9 @@
 #include "engine/assets/Assets.h"
 #include "toolkit/Scripts/UI/Panels/UIPopupMessage.h"
 
-using namespace Engine;
-
 namespace Tavrik {
+
+using namespace Engine;
 
 ENGINE_COMPONENT(UIPopUps);
 

@@ -7,9 +7,10 @@
 #include "toolkit/Scripts/General/Persistence.h"
 #include "toolkit/Scripts/UI/Panels/UIRateUs.h"
 
+namespace Tavrik {
+
 using namespace Engine;
 
-namespace Tavrik {
 namespace {
 
 Task<> RunReviewFlow() {

@@ -9,9 +9,9 @@
 #include "engine/assets/Assets.h"
 #include "engine/platform/Device.h"
 
-using namespace Engine;
-
 namespace Tavrik::SaveLoadData {
+
+using namespace Engine;
 
 std::string SaveConfigPath() {
     return Device::SaveFolder().string() + "/v" + Application::Settings().version + "/";

@@ -2,9 +2,9 @@
 
 #include "engine/assets/Assets.h"
 
-using namespace Engine;
-
 namespace Tavrik {
+
+using namespace Engine;
 
 WebAddresses WebAddresses::Load() {
     constexpr std::string_view kFile = "Resources/WebAddresses.json";

@@ -3,9 +3,9 @@
 #include "engine/assets/Fields.h"
 #include "engine/core/Log.h"
 
-using namespace Engine;
-
 namespace Tavrik {
+
+using namespace Engine;
 
 void WithTickingCoroutine::Describe(Fields& a_fields) {
     a_fields.Optional("InitialDelayTimeInSec", InitialDelayTimeInSec);

@@ -5,9 +5,10 @@
 #include "engine/core/Log.h"
 #include "toolkit/Scripts/General/Achievements/AchievementsConfig.h"
 
+namespace Tavrik {
+
 using namespace Engine;
 
-namespace Tavrik {
 namespace {
 
 struct SavedRange {

@@ -3,9 +3,9 @@
 #include "toolkit/Scripts/General/Configs.h"
 #include "toolkit/Scripts/General/Persistence.h"
 
-using namespace Engine;
-
 namespace Tavrik {
+
+using namespace Engine;
 
 ENGINE_COMPONENT(Achievements);
 

@@ -4,9 +4,9 @@
 
 #include "engine/core/Log.h"
 
-using namespace Engine;
-
 namespace Tavrik {
+
+using namespace Engine;
 
 std::vector<std::string> AchievementsConfig::GetAllAchievementsIds() const {
     std::vector<std::string> ids;

@@ -5,9 +5,9 @@
 #include "engine/core/Log.h"
 #include "toolkit/Scripts/Utils/Saturating.h"
 
-using namespace Engine;
-
 namespace Tavrik {
+
+using namespace Engine;
 
 void UserAchievementsData::Add(AchievementData a_entry) {
     if (!dataTable) dataTable.emplace();

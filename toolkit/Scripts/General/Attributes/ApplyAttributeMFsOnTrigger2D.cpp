@@ -2,9 +2,9 @@
 
 #include "toolkit/Scripts/General/Attributes/AttributeSet.h"
 
-using namespace Engine;
-
 namespace Tavrik {
+
+using namespace Engine;
 
 ENGINE_COMPONENT(ApplyAttributeMFsOnTrigger2D);
 

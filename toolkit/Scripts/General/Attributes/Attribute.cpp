@@ -5,9 +5,10 @@
 
 #include "engine/core/Log.h"
 
+namespace Tavrik {
+
 using namespace Engine;
 
-namespace Tavrik {
 namespace {
 
 using namespace AttributeModifiersStatics;

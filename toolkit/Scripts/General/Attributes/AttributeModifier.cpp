@@ -5,9 +5,9 @@
 
 #include "engine/core/Log.h"
 
-using namespace Engine;
-
 namespace Tavrik {
+
+using namespace Engine;
 
 std::optional<EPayloadFlags> PayloadFlagFromName(std::string_view a_name) {
     using enum EPayloadFlags;

@@ -2,9 +2,9 @@
 
 #include "engine/core/Log.h"
 
-using namespace Engine;
-
 namespace Tavrik {
+
+using namespace Engine;
 
 ENGINE_COMPONENT(AttributeSet);
 

@@ -7,9 +7,10 @@
 #include "toolkit/Scripts/General/Audio/SceneAudio.h"
 #include "toolkit/Scripts/Utils/Helpers/Lists.h"
 
+namespace Tavrik {
+
 using namespace Engine;
 
-namespace Tavrik {
 namespace {
 
 constexpr std::string_view kSfxVolumeKey = "SOUND_VOLUME";

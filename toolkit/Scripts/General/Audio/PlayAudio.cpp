@@ -5,9 +5,9 @@
 #include "engine/ui/Button.h"
 #include "toolkit/Scripts/Utils/Helpers/Space.h"
 
-using namespace Engine;
-
 namespace Tavrik {
+
+using namespace Engine;
 
 ENGINE_COMPONENT(PlayAudio);
 

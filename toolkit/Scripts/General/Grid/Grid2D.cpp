@@ -7,9 +7,10 @@
 #include "engine/render/DebugLines.h"
 #include "toolkit/Scripts/Utils/Saturating.h"
 
+namespace Tavrik {
+
 using namespace Engine;
 
-namespace Tavrik {
 namespace {
 
 /// The first cell past the block on each axis.

@@ -8,10 +8,9 @@
 #include "toolkit/Scripts/Utils/SaveLoadData.h"
 #include "toolkit/Scripts/Utils/TimerFormat.h"
 
-using namespace Engine;
-
 namespace Tavrik {
 
+using namespace Engine;
 using Constants::ELang;
 
 namespace {

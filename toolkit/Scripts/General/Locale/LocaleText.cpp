@@ -4,9 +4,9 @@
 #include "engine/text/Label.h"
 #include "toolkit/Scripts/General/Locale/Locale.h"
 
-using namespace Engine;
-
 namespace Tavrik {
+
+using namespace Engine;
 
 ENGINE_COMPONENT(LocaleText);
 

@@ -5,9 +5,9 @@
 
 #include "engine/core/Random.h"
 
-using namespace Engine;
-
 namespace Tavrik {
+
+using namespace Engine;
 
 ENGINE_COMPONENT(GACHA);
 

@@ -6,9 +6,9 @@
 #include "toolkit/Scripts/Utils/Helpers/Lists.h"
 #include "toolkit/Scripts/Utils/Saturating.h"
 
-using namespace Engine;
-
 namespace Tavrik {
+
+using namespace Engine;
 
 void GachaBox::InitBoxWithData(const BoxData& a_data) {
     id = a_data.id;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-using namespace Engine;
-
 namespace Tavrik {
+
+using namespace Engine;
 
 void GachaItem::Describe(Fields& a_fields) {
     a_fields.Optional("item", item);

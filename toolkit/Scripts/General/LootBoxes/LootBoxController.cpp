@@ -7,10 +7,9 @@
 #include "toolkit/Scripts/General/Persistence.h"
 #include "toolkit/Scripts/Utils/Saturating.h"
 
-using namespace Engine;
-
 namespace Tavrik {
 
+using namespace Engine;
 using namespace std::chrono;
 using ExtensionMethods::IsEmpty;
 using EState = LootBoxData::EState;

@@ -2,9 +2,9 @@
 
 #include "toolkit/Scripts/General/LootBoxes/LootBoxConfigSO.h"
 
-using namespace Engine;
-
 namespace Tavrik {
+
+using namespace Engine;
 
 std::shared_ptr<LootBoxData> LootBoxData::CopyOf(const LootBoxData* a_other) {
     return std::make_shared<LootBoxData>(a_other ? *a_other : LootBoxData{});

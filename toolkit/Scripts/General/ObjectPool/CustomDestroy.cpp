@@ -4,9 +4,9 @@
 #include "engine/core/Log.h"
 #include "toolkit/Scripts/General/ObjectPool/TheObjectPool.h"
 
-using namespace Engine;
-
 namespace Tavrik {
+
+using namespace Engine;
 
 void ExtensionMethods::CustomDestroy(const Ref<SceneObject>& a_go) {
     if (!a_go) return;

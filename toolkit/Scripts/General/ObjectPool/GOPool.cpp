@@ -4,9 +4,9 @@
 #include "engine/core/Log.h"
 #include "toolkit/Scripts/General/ObjectPool/IPoolObject.h"
 
-using namespace Engine;
-
 namespace Tavrik {
+
+using namespace Engine;
 
 void Pool::Describe(Fields& a_fields) {
     a_fields.Required("tag", tag);

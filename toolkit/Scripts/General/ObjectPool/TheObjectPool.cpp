@@ -6,9 +6,9 @@
 #include "engine/render/Camera.h"
 #include "toolkit/Scripts/Utils/Helpers/Space.h"
 
-using namespace Engine;
-
 namespace Tavrik {
+
+using namespace Engine;
 
 ENGINE_COMPONENT(TheObjectPool);
 

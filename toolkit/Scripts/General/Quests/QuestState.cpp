@@ -6,9 +6,10 @@
 #include "toolkit/Scripts/Utils/Helpers/ItemMatching.h"
 #include "toolkit/Scripts/Utils/Saturating.h"
 
+namespace Tavrik {
+
 using namespace Engine;
 
-namespace Tavrik {
 namespace {
 
 Item* RequireProgress(std::vector<Item>& a_progress, const Item& a_item) {

@@ -1,8 +1,8 @@
 #include "toolkit/Scripts/General/Quests/QuestsConfig.h"
 
-using namespace Engine;
-
 namespace Tavrik {
+
+using namespace Engine;
 
 void QuestData::Describe(Fields& a_fields) {
     a_fields.Required("id", id);

@@ -4,9 +4,9 @@
 
 #include "toolkit/Scripts/Utils/Saturating.h"
 
-using namespace Engine;
-
 namespace Tavrik {
+
+using namespace Engine;
 
 const Item* TrophyRoadConfig::GetRewardForLevel(int a_level) const {
     return a_level >= 0 && a_level < std::ssize(rewards) ? &rewards[a_level] : nullptr;

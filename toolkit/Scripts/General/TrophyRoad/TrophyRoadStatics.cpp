@@ -4,9 +4,9 @@
 #include "toolkit/Scripts/General/Persistence.h"
 #include "toolkit/Scripts/Utils/Saturating.h"
 
-using namespace Engine;
-
 namespace Tavrik::TrophyRoadStatics {
+
+using namespace Engine;
 
 std::optional<TrophyRoad> New(const std::optional<TrophyRoadConfig>& a_config) {
     if (!a_config) {

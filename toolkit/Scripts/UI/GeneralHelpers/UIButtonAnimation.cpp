@@ -2,9 +2,10 @@
 
 #include "engine/assets/Fields.h"
 
+namespace Tavrik {
+
 using namespace Engine;
 
-namespace Tavrik {
 namespace {
 
 constexpr float kOvershootShare = 0.6f;  ///< Of the release's time.

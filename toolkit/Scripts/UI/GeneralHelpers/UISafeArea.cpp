@@ -4,9 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
 
-using namespace Engine;
-
 namespace Tavrik {
+
+using namespace Engine;
 
 ENGINE_COMPONENT(UISafeArea);
 

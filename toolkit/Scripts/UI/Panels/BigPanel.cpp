@@ -6,9 +6,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 
-using namespace Engine;
-
 namespace Tavrik {
+
+using namespace Engine;
 
 ENGINE_COMPONENT(BigPanel);
 

@@ -7,9 +7,10 @@
 #include "engine/ui/Image.h"
 #include "toolkit/Scripts/General/ObjectPool/CustomDestroy.h"
 
+namespace Tavrik {
+
 using namespace Engine;
 
-namespace Tavrik {
 namespace {
 
 constexpr float kDimTime = 0.3f;

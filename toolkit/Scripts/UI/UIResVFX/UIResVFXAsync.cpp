@@ -6,9 +6,10 @@
 #include "toolkit/Scripts/General/Audio/Audio.h"
 #include "toolkit/Scripts/General/ObjectPool/CustomDestroy.h"
 
+namespace Tavrik {
+
 using namespace Engine;
 
-namespace Tavrik {
 namespace {
 
 constexpr float kScatterTime = 0.35f;

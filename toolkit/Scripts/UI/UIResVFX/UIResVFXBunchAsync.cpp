@@ -7,9 +7,10 @@
 #include "toolkit/Scripts/UI/UIResVFX/UIResVFXAsync.h"
 #include "toolkit/Scripts/Utils/Helpers/Visuals.h"
 
+namespace Tavrik {
+
 using namespace Engine;
 
-namespace Tavrik {
 namespace {
 
 constexpr int kMaxIcons = 12;

@@ -2,9 +2,9 @@
 
 #include "engine/assets/Fields.h"
 
-using namespace Engine;
-
 namespace Tavrik {
+
+using namespace Engine;
 
 ENGINE_COMPONENT(DoubleClickListener);
 

@@ -7,9 +7,10 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 
+namespace Tavrik {
+
 using namespace Engine;
 
-namespace Tavrik {
 namespace {
 
 constexpr float kSpeedDivisor = 3;

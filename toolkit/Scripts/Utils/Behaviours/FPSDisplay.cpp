@@ -5,9 +5,10 @@
 #include "engine/assets/Fields.h"
 #include "toolkit/Scripts/Utils/Saturating.h"
 
+namespace Tavrik {
+
 using namespace Engine;
 
-namespace Tavrik {
 namespace {
 
 constexpr int kSmoothRate = 25;

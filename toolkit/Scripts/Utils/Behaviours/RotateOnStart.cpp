@@ -3,9 +3,9 @@
 #include "engine/assets/Fields.h"
 #include "engine/core/Random.h"
 
-using namespace Engine;
-
 namespace Tavrik {
+
+using namespace Engine;
 
 ENGINE_COMPONENT(RotateOnStart);
 

@@ -6,9 +6,9 @@
 #include "engine/platform/Device.h"
 #include "toolkit/Scripts/Utils/WebAddresses.h"
 
-using namespace Engine;
-
 namespace Tavrik::Utils {
+
+using namespace Engine;
 
 void OpenURL(const std::string& a_url) {
     Device::OpenUrl(a_url);

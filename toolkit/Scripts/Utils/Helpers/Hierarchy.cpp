@@ -1,8 +1,8 @@
 #include "toolkit/Scripts/Utils/Helpers/Hierarchy.h"
 
-using namespace Engine;
-
 namespace Tavrik::ExtensionMethods {
+
+using namespace Engine;
 
 SceneObject* FindTransformByName(SceneObject* a_transform, std::string_view a_name) {
     if (!a_transform || a_name.empty()) return nullptr;

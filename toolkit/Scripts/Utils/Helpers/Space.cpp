@@ -7,9 +7,9 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 
-using namespace Engine;
-
 namespace Tavrik::ExtensionMethods {
+
+using namespace Engine;
 
 bool IsOnScreen(const Camera& a_camera, Vec3 a_worldPos, float a_widthOffset, float a_heightOffset) {
     const Vec3 point = a_camera.WorldToScreen(a_worldPos);

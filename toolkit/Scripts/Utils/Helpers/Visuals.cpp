@@ -3,9 +3,9 @@
 #include "engine/render/Sprites.h"
 #include "engine/ui/Image.h"
 
-using namespace Engine;
-
 namespace Tavrik::ExtensionMethods {
+
+using namespace Engine;
 
 void LoadSpriteAsync(Image& a_image, std::string a_address) {
     a_image.StartTask(LoadSprite(a_image, std::move(a_address)));

@@ -4,9 +4,10 @@
 
 #include <fmt/format.h>
 
+namespace Tavrik::DateText {
+
 using namespace Engine;
 
-namespace Tavrik::DateText {
 namespace {
 
 using namespace std::chrono;

@@ -1,8 +1,8 @@
 #include "toolkit/Scripts/General/Attributes/Configs/EffectsConfig.h"
 
-using namespace Engine;
-
 namespace Tavrik {
+
+using namespace Engine;
 
 void EffectData::Describe(Fields& a_fields) {
     a_fields.Required("id", id);

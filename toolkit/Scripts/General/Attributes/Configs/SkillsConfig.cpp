@@ -1,8 +1,8 @@
 #include "toolkit/Scripts/General/Attributes/Configs/SkillsConfig.h"
 
-using namespace Engine;
-
 namespace Tavrik {
+
+using namespace Engine;
 
 void SkillData::Describe(Fields& a_fields) {
     a_fields.Required("id", id);

@@ -1,8 +1,8 @@
 #include "toolkit/Scripts/General/Attributes/Effects/EffectObjectBase.h"
 
-using namespace Engine;
-
 namespace Tavrik {
+
+using namespace Engine;
 
 ENGINE_COMPONENT(EffectObjectBase);
 

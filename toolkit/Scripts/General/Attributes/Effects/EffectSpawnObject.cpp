@@ -3,9 +3,10 @@
 #include "engine/assets/Assets.h"
 #include "toolkit/Scripts/General/Attributes/Effects/EffectObjectBase.h"
 
+namespace Tavrik {
+
 using namespace Engine;
 
-namespace Tavrik {
 namespace {
 
 Task<> Spawn(Template a_template, Ref<SceneObject> a_instigator) {

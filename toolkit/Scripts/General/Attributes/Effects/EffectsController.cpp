@@ -6,9 +6,9 @@
 #include "engine/core/Time.h"
 #include "toolkit/Scripts/General/Attributes/Effects/EffectStatics.h"
 
-using namespace Engine;
-
 namespace Tavrik {
+
+using namespace Engine;
 
 ENGINE_COMPONENT(EffectsController);
 

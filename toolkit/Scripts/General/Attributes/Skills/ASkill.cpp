@@ -2,9 +2,9 @@
 
 #include "toolkit/Scripts/General/Configs.h"
 
-using namespace Engine;
-
 namespace Tavrik {
+
+using namespace Engine;
 
 void ASkill::Use(const Ref<SceneObject>& a_instigator, EffectsController* a_allyController,
                  EffectsController* a_enemyController) {
