@@ -170,6 +170,8 @@ TEST_F(SavingTest, IsoTimesKeepSevenDigitsAndAreWrittenInUtc) {
     };
     for (const auto& [text, written] : cases) EXPECT_EQ(DateText::ToIso(DateText::FromIso(text).value()), written);
     EXPECT_FALSE(DateText::FromIso("2025-01-15T12:00:10Zx"));
+    EXPECT_FALSE(DateText::FromIso("9999-12-31T23:30:00-01:00"));
+    EXPECT_FALSE(DateText::FromIso("0001-01-01T00:30:00+01:00"));
 }
 
 TEST_F(SavingTest, StatisticsRoundHalvesToEvenAndComeBackFromTheirSave) {

@@ -14,8 +14,6 @@ using namespace std::chrono;
 using ExtensionMethods::IsEmpty;
 using EState = LootBoxData::EState;
 
-ENGINE_COMPONENT(LootBoxController);
-
 namespace {
 
 constexpr double kTickSeconds = 1;
@@ -25,6 +23,8 @@ constexpr UtcTime kEarliestStart = DateText::kNoUtcTime + seconds{1};
 constexpr UtcTime kLatestStart = sys_days{year{9999} / 12 / 31};
 
 }  // namespace
+
+ENGINE_COMPONENT(LootBoxController);
 
 void LootBoxController::BeginPlay() {
     GACHA->Init(data.GACHAData);

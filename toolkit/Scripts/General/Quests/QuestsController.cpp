@@ -6,8 +6,6 @@ namespace Tavrik {
 
 using namespace Engine;
 
-ENGINE_COMPONENT(QuestsController);
-
 namespace {
 
 std::shared_ptr<Quest> HighestPriority(const QuestSet& a_quests, bool a_includeCompleted, std::string_view a_exclude) {
@@ -21,6 +19,8 @@ std::shared_ptr<Quest> HighestPriority(const QuestSet& a_quests, bool a_includeC
 }
 
 }  // namespace
+
+ENGINE_COMPONENT(QuestsController);
 
 void QuestsController::BeginPlay(QuestsConfig a_config, std::vector<Ref<ItemStore>> a_storesToListen,
                                  Ref<ItemStore> a_storeForCompletionReward,

@@ -14,6 +14,7 @@ using namespace std::chrono;
 
 constexpr std::string_view kIsoFormat = "yyyy-MM-ddTHH:mm:ss";
 constexpr int kFractionDigits = 7;
+constexpr int kLastYear = 9999;
 
 /// A time as a calendar and a clock show it.
 struct Reading {
@@ -59,7 +60,8 @@ Reading ToReading(LocalTime a_time) {
 
 std::optional<LocalTime> FromReading(const Reading& a_reading) {
     const year_month_day date = year{a_reading.year} / a_reading.month / a_reading.day;
-    if (a_reading.year < 1 || !date.ok() || a_reading.hour > 23 || a_reading.minute > 59 || a_reading.second > 59) {
+    if (a_reading.year < 1 || a_reading.year > kLastYear || !date.ok() || a_reading.hour > 23 ||
+        a_reading.minute > 59 || a_reading.second > 59) {
         return std::nullopt;
     }
     return local_days{date} + hours{a_reading.hour} + minutes{a_reading.minute} + seconds{a_reading.second};
@@ -148,7 +150,10 @@ std::optional<UtcTime> FromIso(std::string_view a_text) {
     const std::optional<minutes> zone = TakeZone(scanner);
     const std::optional<LocalTime> time = FromReading(at);
     if (!matches || !zone || !time || !scanner.AtEnd()) return std::nullopt;
-    return AsUtc(*time) + fraction - *zone;
+    const LocalTime utc = *time + fraction - *zone;
+    // An offset can lead out of the calendar, to a time that would not read back once it is saved.
+    if (!FromReading(ToReading(utc))) return std::nullopt;
+    return AsUtc(utc);
 }
 
 }  // namespace Tavrik::DateText
