@@ -86,13 +86,6 @@ public:
         for (const auto& child : m_children) child->CollectInChildren(o_found, a_include);
     }
 
-    /// Beginning with this object.
-    template <class T>
-    T* GetInParents() const {
-        if (T* own = Get<T>()) return own;
-        return m_parent ? m_parent->GetInParents<T>() : nullptr;
-    }
-
     /// A copy of the object and all below it, with the present values of every described field.
     /// References into the original lead into the copy.
     SceneObject& Clone(SceneObject* a_parent) const;

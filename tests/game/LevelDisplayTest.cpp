@@ -90,7 +90,9 @@ TEST_F(LevelDisplay, TakesAChainOffOnlyForAnAdvertWatchedToItsEnd) {
     game->Advance(2);
     const Ref<UIAdChainButton> button = Scenes::Find<UIAdChainButton>();
     ASSERT_TRUE(button);
-    const Shelf& shelf = *button->Object().GetInParents<Shelf>();
+    const std::vector<Shelf*> shelves = Scenes::FindAll<Shelf>();
+    const Shelf& shelf =
+        **std::ranges::find_if(shelves, [&](Shelf* a_one) { return button->Object().IsWithin(*a_one); });
     const auto advertIsOver = [] { return !Scenes::Find<Orvane::HouseAdvert>(); };
 
     game->Tap(*button);
