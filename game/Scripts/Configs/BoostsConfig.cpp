@@ -4,10 +4,10 @@
 
 #include "toolkit/Scripts/Utils/Helpers/Lists.h"
 
+namespace Quelbor {
+
 using namespace Engine;
 using namespace Tavrik;
-
-namespace Quelbor {
 
 void IntStr::Describe(Fields& a_fields) {
     a_fields.Required("uid", uid);

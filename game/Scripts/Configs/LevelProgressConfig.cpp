@@ -4,10 +4,10 @@
 
 #include "toolkit/Scripts/Utils/Saturating.h"
 
+namespace Quelbor {
+
 using namespace Engine;
 using namespace Tavrik;
-
-namespace Quelbor {
 
 void UpgradeFormula::Describe(Fields& a_fields) {
     a_fields.Optional("attributeID", attributeID);

@@ -5,17 +5,20 @@
 #include "game/Scripts/General/QuelborConfigs.h"
 #include "game/Scripts/General/TheGameMode.h"
 
+namespace Quelbor {
+
 using namespace Engine;
 using namespace Tavrik;
 
-namespace Quelbor {
 namespace {
 
 constexpr auto kRandomBoost = "Random";
 
 }  // namespace
 
-DifficultyData LevelsConfig::GenerateDifficultyForLevel(int a_lvl) const { return DifficultyData::ForLevel(a_lvl); }
+DifficultyData LevelsConfig::GenerateDifficultyForLevel(int a_lvl) const {
+    return DifficultyData::ForLevel(a_lvl);
+}
 
 std::vector<Item> LevelsConfig::GetChestRewards() const {
     std::vector<Item> rewards;

@@ -4,9 +4,10 @@
 
 #include "toolkit/Scripts/Utils/Helpers/Lists.h"
 
-using namespace Engine;
-
 namespace Quelbor {
+
+using namespace Engine;
+using namespace Tavrik;
 
 void ShopItemData::Describe(Fields& a_fields) {
     a_fields.Required("UID", UID);
@@ -20,7 +21,7 @@ const ShopItemData* ShopConfig::GetProductByUID(std::string_view a_uid) const {
 
 int ShopConfig::GetHotDealPrice(int a_rarity) const {
     constexpr int kUsualPrice = 44;
-    const int price = Tavrik::ExtensionMethods::GetSafe(hotDealsPrices, a_rarity);
+    const int price = ExtensionMethods::GetSafe(hotDealsPrices, a_rarity);
     return price > 0 ? price : kUsualPrice;
 }
 

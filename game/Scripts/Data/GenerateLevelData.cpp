@@ -2,7 +2,9 @@
 
 namespace Quelbor {
 
-void GenerateShelfData::Describe(Engine::Fields& a_fields) {
+using namespace Engine;
+
+void GenerateShelfData::Describe(Fields& a_fields) {
     a_fields.Required("lines", lines);
 }
 
@@ -12,7 +14,7 @@ LevelData GenerateLevelData::CreateNew() const {
     return level;
 }
 
-void GenerateLevelData::Describe(Engine::Fields& a_fields) {
+void GenerateLevelData::Describe(Fields& a_fields) {
     a_fields.Required("shelves", shelves);
 }
 

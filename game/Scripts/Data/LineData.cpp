@@ -9,6 +9,8 @@
 
 namespace Quelbor {
 
+using namespace Engine;
+
 bool LineData::IsEmpty() const {
     return std::ranges::all_of(pickupIDs, [](int a_id) { return a_id < 0; });
 }
@@ -23,7 +25,7 @@ std::string LineData::ToString() const {
     return text;
 }
 
-bool ReadData(const Engine::DataNode& a_node, LineData& o_line) {
+bool ReadData(const DataNode& a_node, LineData& o_line) {
     return ReadData(a_node, o_line.pickupIDs);
 }
 

@@ -10,8 +10,7 @@
 namespace Quelbor {
 
 using namespace Engine;
-
-ENGINE_COMPONENT(ComboTimer);
+using namespace Tavrik;
 
 namespace {
 
@@ -19,9 +18,11 @@ constexpr int kMergesPerRewardStep = 3;
 constexpr int kLongestWindow = 30;
 constexpr int kWindowLostPerMerge = 2;
 constexpr int kShortestWindow = 3;
-constexpr const char* kWindowCall = "OnTimerFinished";
+constexpr auto kWindowCall = "OnTimerFinished";
 
 }  // namespace
+
+ENGINE_COMPONENT(ComboTimer);
 
 void ComboTimer::BeginPlay() {
     MergeGameMode::Instance()->e_onMergeEvent.Subscribe(*this, &ComboTimer::OnMergeEvent);
@@ -33,7 +34,7 @@ SceneObject& ComboTimer::Bar() const {
 
 void ComboTimer::OnMergeEvent(Shelf* a_shelf) {
     ++m_comboIdx;
-    const Tavrik::Item reward = GetComboReward();
+    const Item reward = GetComboReward();
     m_xpCounter += m_xpCoeff * reward.amount;
     RestartComboTimer();
 
@@ -48,7 +49,7 @@ void ComboTimer::RestartComboTimer() {
     CallLater(kWindowCall, GetTimeToFinish(), [this] { OnTimerFinished(); });
 }
 
-Tavrik::Item ComboTimer::GetComboReward() const {
+Item ComboTimer::GetComboReward() const {
     return {Constants::Inventory::TYPE_RESOURCE, Constants::Inventory::UID_XP, m_comboIdx / kMergesPerRewardStep + 1};
 }
 

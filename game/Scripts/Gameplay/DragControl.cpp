@@ -14,8 +14,6 @@ namespace Quelbor {
 
 using namespace Engine;
 
-ENGINE_COMPONENT(DragControl);
-
 namespace {
 
 constexpr double kIdleSecondsBeforeHint = 10;
@@ -24,9 +22,11 @@ constexpr Vec3 kHangBelowFinger{0, 0.5f, 0};
 
 }  // namespace
 
+ENGINE_COMPONENT(DragControl);
+
 void DragControl::TempDisableInput(int a_seconds) {
-    m_lock.Kill();
-    if (a_seconds >= 0) m_lock = Tween::DelayedCall(*this, static_cast<float>(a_seconds), [] {}).Unscaled();
+    m_tween.Kill();
+    if (a_seconds >= 0) m_tween = Tween::DelayedCall(*this, static_cast<float>(a_seconds), [] {}).Unscaled();
 }
 
 void DragControl::OnStart() {

@@ -19,7 +19,7 @@ class Pickup;
 class DragControl final : public Engine::Component {
 public:
     /// Dragging is on while play is not halted and no lock runs.
-    bool IsOn() const { return !m_halted && !m_lock.IsActive(); }
+    bool IsOn() const { return !m_halted && !m_tween.IsActive(); }
     void SetHalted(bool a_halted) { m_halted = a_halted; }
     /// Locks dragging for that much unscaled time, in place of any earlier lock. A negative time only lifts the lock.
     void TempDisableInput(int a_seconds);
@@ -49,7 +49,7 @@ private:
     double m_lastDragTime = 0;
     bool m_isHintActive = false;
     bool m_halted = false;
-    Engine::Tween m_lock;
+    Engine::Tween m_tween;  ///< Runs for as long as dragging is locked.
 };
 
 }  // namespace Quelbor

@@ -25,11 +25,9 @@
 namespace Quelbor {
 
 using namespace Engine;
+using namespace Tavrik;
 using namespace Constants::Inventory;
 using OrvaneAnalytics::AnalyticsManager;
-using Tavrik::Item;
-
-ENGINE_COMPONENT(MergeGameMode);
 
 namespace {
 
@@ -45,6 +43,8 @@ constexpr int kBriefBoostLock = 1;
 constexpr float kWinPanelDelay = 1;
 
 }  // namespace
+
+ENGINE_COMPONENT(MergeGameMode);
 
 MergeGameMode* MergeGameMode::Instance() {
     return dynamic_cast<MergeGameMode*>(Find());
@@ -152,7 +152,7 @@ void MergeGameMode::RefreshTimer() {
 void MergeGameMode::OnMerge(Shelf* a_shelf, int a_destroyedID) {
     levelGenerator->EqueueDestroyed(a_destroyedID);
     e_onMergeEvent.Raise(a_shelf);
-    Tavrik::Audio::PlaySound(Constants::Sounds::BUBBLE);
+    Audio::PlaySound(Constants::Sounds::BUBBLE);
     if (!levelGenerator->LevelComplete()) {
         CheckDeadEnd();
     } else if (!m_isWinState) {
@@ -172,7 +172,7 @@ Task<> MergeGameMode::LevelWonRoutine() {
 
     co_await Wait(kWinPanelDelay);
     GetUI().OpenPanel<UILevelFinishPanel>();
-    Tavrik::Audio::PlaySound(Constants::Sounds::SHOW_WIN);
+    Audio::PlaySound(Constants::Sounds::SHOW_WIN);
     if (GameInstance::Exist() && m_rateUsController && Level() >= QuelborConfigs::InterStartsAfterLvl()) {
         m_rateUsController->ShowRateUs(0, false, 0);
     }

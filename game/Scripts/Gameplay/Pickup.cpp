@@ -17,22 +17,22 @@
 namespace Quelbor {
 
 using namespace Engine;
-using Tavrik::ExtensionMethods::CustomDestroy;
-
-ENGINE_COMPONENT(Pickup);
+using namespace Tavrik;
 
 namespace {
 
-constexpr float kSnapSeconds = 0.05f;
 constexpr float kChangeSeconds = 0.3f;
 
 constexpr int kMiddleSlot = 1;
+constexpr float kMergeSnapSeconds = 0.05f;
 constexpr float kMergeFlightSeconds = 0.25f;
 constexpr float kMergePunchDelay = 0.2f;
 constexpr float kMergePunchStrength = 0.4f;
 constexpr float kMergeSeconds = 0.4f;
 
 }  // namespace
+
+ENGINE_COMPONENT(Pickup);
 
 void Pickup::Init(int a_id, bool a_unknown, bool a_active, Shelf& a_shelf) {
     m_currentShelf = a_shelf;
@@ -88,6 +88,10 @@ void Pickup::EnableCollider(bool a_on) {
     m_collider->SetEnabled(a_on);
 }
 
+void Pickup::SetTrigger(std::string_view a_name) {
+    m_animator->SetTrigger(a_name);
+}
+
 void Pickup::MoveForward(float a_pos, float a_duration, float a_delay, std::function<void()> a_callback) {
     m_isActive = true;
     Tween::Kill(*this);
@@ -97,21 +101,20 @@ void Pickup::MoveForward(float a_pos, float a_duration, float a_delay, std::func
 }
 
 void Pickup::ReturnFoodToWhereItWas() {
-    m_animator->SetTrigger("FallBack");
-    MoveForward(m_currentShelf->PositionByIdx(m_posOnShelf), kSnapSeconds, 0, [this] { OnPutDown(); });
+    Shelf::SnapTo(*this, m_currentShelf->PositionByIdx(m_posOnShelf));
 }
 
 void Pickup::ChangeTo(int a_newId, std::string a_visualID) {
     SetNewID(a_newId, std::move(a_visualID));
     SetActive(m_isActive, false);
-    m_animator->SetTrigger("Explode");
+    SetTrigger("Explode");
     SpawnEffect(Constants::VFX::VFX_ExplodePickup, Object().Position());
     CallLater("LoadCountry", kChangeSeconds, [this] { LoadCountry(); });
 }
 
 void Pickup::AnimateReplacement() {
     Object().SetActive(true);
-    m_animator->SetTrigger("Replace");
+    SetTrigger("Replace");
     LoadCountry();
 }
 
@@ -134,7 +137,7 @@ void Pickup::DoMergeAnimation() {
 
 Task<> Pickup::MergeInTheMiddle() {
     QuelborStatics::DoDefaultPunchScale(*this, 1, kMergePunchDelay, {}, {}, kMergePunchStrength, kMergeSeconds);
-    Tween::MoveLocal(*this, {m_currentShelf->PositionByIdx(kMiddleSlot), 0, 0}, kSnapSeconds);
+    Tween::MoveLocal(*this, {m_currentShelf->PositionByIdx(kMiddleSlot), 0, 0}, kMergeSnapSeconds);
     DoFaceConnect();
     co_await Wait(kMergeSeconds);
     SpawnEffect(Constants::VFX::VFX_MergePickup, QuelborStatics::Center(*this));
@@ -146,10 +149,10 @@ void Pickup::Remove() {
     // An effect that rides on the ball would otherwise play again with the ball's next use.
     for (int i = Object().ChildCount() - 1; i >= 0; --i) {
         SceneObject& child = Object().Child(i);
-        if (child.Get<Tavrik::PoolObject>()) CustomDestroy(child);
+        if (child.Get<PoolObject>()) ExtensionMethods::CustomDestroy(child);
     }
     Object().CancelWork();
-    CustomDestroy(Object());
+    ExtensionMethods::CustomDestroy(Object());
 }
 
 void Pickup::LeaveBoard() {

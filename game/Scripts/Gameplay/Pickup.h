@@ -45,6 +45,7 @@ public:
     void EnableCollider(bool a_on);
     void RefreshCollider() { EnableCollider(CanBePickedUp()); }
 
+    void SetTrigger(std::string_view a_name);
     /// Slides to that x of its line, in place of any move under way.
     void MoveForward(float a_pos, float a_duration, float a_delay, std::function<void()> a_callback = {});
     /// Snaps into the slot that it belongs to, and is put down there.

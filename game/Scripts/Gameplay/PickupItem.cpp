@@ -18,6 +18,7 @@
 namespace Quelbor {
 
 using namespace Engine;
+using namespace Tavrik;
 
 ENGINE_COMPONENT(PickupItem);
 
@@ -71,7 +72,7 @@ void PickupItem::OnPickedUp() {
 void PickupItem::OnPutDown() {
     m_group->SetEnabled(false);
     Pickup::OnPutDown();
-    Tavrik::Audio::PlaySound(Constants::Sounds::PUT_BACK);
+    Audio::PlaySound(Constants::Sounds::PUT_BACK);
 }
 
 void PickupItem::DoFaceConnect() {
@@ -86,10 +87,6 @@ void PickupItem::DoFaceConnect() {
 void PickupItem::SetNewShelfAndPos(Shelf* a_shelf, int a_slot) {
     SetCurrentShelf(a_shelf);
     SetPos(a_slot);
-}
-
-void PickupItem::SetTrigger(std::string_view a_name) {
-    m_animator->SetTrigger(a_name);
 }
 
 void PickupItem::Describe(Fields& a_fields) {

@@ -21,7 +21,6 @@ public:
     using Pickup::SetActive;
     void SetActive(bool a_active, bool a_unknown) override;
     void SetNewShelfAndPos(Shelf* a_shelf, int a_slot);
-    void SetTrigger(std::string_view a_name);
 
     void Describe(Engine::Fields& a_fields) override;
 

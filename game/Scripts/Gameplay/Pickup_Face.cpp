@@ -8,14 +8,14 @@ namespace Quelbor {
 
 using namespace Engine;
 
-ENGINE_COMPONENT(Pickup_Face);
-
 namespace {
 
 constexpr float kShortestPause = 2;
 constexpr float kLongestPause = 4;
 
 }  // namespace
+
+ENGINE_COMPONENT(Pickup_Face);
 
 void Pickup_Face::OnEnable() {
     if (!m_animator) m_animator = Object().Get<Animator>();

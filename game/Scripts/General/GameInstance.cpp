@@ -11,11 +11,12 @@
 #include "toolkit/Scripts/General/Locale/Locale.h"
 #include "toolkit/Scripts/Notifications/GameNotificationsManager.h"
 
+namespace Quelbor {
+
 using namespace Engine;
 using namespace Tavrik;
 using Orvane::AdsManager;
 
-namespace Quelbor {
 namespace {
 
 constexpr int kFrameRate = 60;

@@ -8,11 +8,12 @@
 #include "game/Scripts/General/TheGameMode.h"
 #include "toolkit/Scripts/Utils/Saturating.h"
 
+namespace Quelbor {
+
 using namespace Engine;
 using namespace Tavrik;
-using namespace Quelbor::Constants::Inventory;
+using namespace Constants::Inventory;
 
-namespace Quelbor {
 namespace {
 
 constexpr double kStopped = -1;

@@ -5,10 +5,10 @@
 #include "game/Scripts/General/TheGameMode.h"
 #include "toolkit/Scripts/Utils/Saturating.h"
 
+namespace Quelbor {
+
 using namespace Engine;
 using namespace Tavrik;
-
-namespace Quelbor {
 
 ENGINE_COMPONENT(InfinitesTimer);
 

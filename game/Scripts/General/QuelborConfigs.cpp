@@ -5,28 +5,44 @@
 #include "game/Scripts/General/User.h"
 #include "toolkit/Scripts/Utils/Helpers/Lists.h"
 
+namespace Quelbor {
+
 using namespace Engine;
 using namespace Tavrik;
 
-namespace Quelbor {
-
 ENGINE_COMPONENT(QuelborConfigs);
 
-int QuelborConfigs::InterStartsAfterLvl() { return Self().interStartsAfterLvl; }
+int QuelborConfigs::InterStartsAfterLvl() {
+    return Self().interStartsAfterLvl;
+}
 
-int QuelborConfigs::WinStreakOpenAtLvl() { return Self().winStreakOpenAtLvl; }
+int QuelborConfigs::WinStreakOpenAtLvl() {
+    return Self().winStreakOpenAtLvl;
+}
 
-const std::vector<Item>& QuelborConfigs::GetInitialInventory() { return Self().initialInventory; }
+const std::vector<Item>& QuelborConfigs::GetInitialInventory() {
+    return Self().initialInventory;
+}
 
-const HealthConfig& QuelborConfigs::GetHealthConfig() { return Self().healthConfig; }
+const HealthConfig& QuelborConfigs::GetHealthConfig() {
+    return Self().healthConfig;
+}
 
-const Item& QuelborConfigs::GetFullLivesPrice() { return Self().fullLivesPrice; }
+const Item& QuelborConfigs::GetFullLivesPrice() {
+    return Self().fullLivesPrice;
+}
 
-const Item* QuelborConfigs::GetProfileIconPrice() { return Exist() ? &Self().profilePicturePrice : nullptr; }
+const Item* QuelborConfigs::GetProfileIconPrice() {
+    return Exist() ? &Self().profilePicturePrice : nullptr;
+}
 
-std::optional<Item> QuelborConfigs::GetBoostData(std::string_view a_uid) { return Self().boostsConfig.GetData(a_uid); }
+std::optional<Item> QuelborConfigs::GetBoostData(std::string_view a_uid) {
+    return Self().boostsConfig.GetData(a_uid);
+}
 
-std::string QuelborConfigs::GetRandomBoost() { return Self().boostsConfig.GetRandom(); }
+std::string QuelborConfigs::GetRandomBoost() {
+    return Self().boostsConfig.GetRandom();
+}
 
 const Item& QuelborConfigs::GetBuyBoostPrice(bool a_isStartBoost) {
     return a_isStartBoost ? Self().boostsConfig.startBoostPrice : Self().boostsConfig.boostPrice;
@@ -36,13 +52,17 @@ bool QuelborConfigs::IsUnlocked(std::string_view a_uid, int a_level, int& o_unlo
     return Self().boostsConfig.IsUnlocked(a_uid, a_level, o_unlocksAt);
 }
 
-const std::vector<ShopItemData>& QuelborConfigs::GetShopProducts() { return Self().shopConfig.shopItems; }
+const std::vector<ShopItemData>& QuelborConfigs::GetShopProducts() {
+    return Self().shopConfig.shopItems;
+}
 
 const ShopItemData* QuelborConfigs::GetShopProduct(std::string_view a_uid) {
     return Exist() ? Self().shopConfig.GetProductByUID(a_uid) : nullptr;
 }
 
-const LevelsConfig& QuelborConfigs::GetLevelsConfig() { return Self().levelsConfig; }
+const LevelsConfig& QuelborConfigs::GetLevelsConfig() {
+    return Self().levelsConfig;
+}
 
 DifficultyData QuelborConfigs::GenerateDifficultyForLevel(int a_level) {
     return GetLevelsConfig().GenerateDifficultyForLevel(a_level);
@@ -53,9 +73,13 @@ const Item* QuelborConfigs::GetTutorialItems(int a_lvl) {
     return a_lvl >= 0 && a_lvl < std::ssize(items) ? &items[a_lvl] : nullptr;
 }
 
-const std::vector<Item>& QuelborConfigs::GetTutorialItems() { return GetLevelsConfig().tutorialItems; }
+const std::vector<Item>& QuelborConfigs::GetTutorialItems() {
+    return GetLevelsConfig().tutorialItems;
+}
 
-std::vector<Item> QuelborConfigs::GetChestRewards() { return GetLevelsConfig().GetChestRewards(); }
+std::vector<Item> QuelborConfigs::GetChestRewards() {
+    return GetLevelsConfig().GetChestRewards();
+}
 
 Material QuelborConfigs::GetMaterialFor(bool a_active, bool a_unknown) {
     const auto& materials = Self().shelvesConfig.materials;
@@ -67,13 +91,21 @@ void QuelborConfigs::GetProgressRewardByXP(int a_xp, int& o_lvl, std::optional<I
     Self().levelProgressConfig.GetProgressRewardByXP(a_xp, o_lvl, o_item);
 }
 
-double QuelborConfigs::GetLevelProgressTime() { return Self().levelProgressConfig.GetLevelProgressTime(); }
+double QuelborConfigs::GetLevelProgressTime() {
+    return Self().levelProgressConfig.GetLevelProgressTime();
+}
 
-int QuelborConfigs::GetProgressMax(int a_lvl) { return Self().levelProgressConfig.GetProgressMax(a_lvl); }
+int QuelborConfigs::GetProgressMax(int a_lvl) {
+    return Self().levelProgressConfig.GetProgressMax(a_lvl);
+}
 
-std::vector<std::string> QuelborConfigs::GetAllCountriesForPack() { return Self().allCountries; }
+std::vector<std::string> QuelborConfigs::GetAllCountriesForPack() {
+    return Self().allCountries;
+}
 
-std::string QuelborConfigs::GetRandomCountry() { return ExtensionMethods::Random(Self().allCountries); }
+std::string QuelborConfigs::GetRandomCountry() {
+    return ExtensionMethods::Random(Self().allCountries);
+}
 
 std::optional<std::string> QuelborConfigs::GetHatByOrder(const User& a_user) {
     for (const std::string& country : Self().allCountries) {

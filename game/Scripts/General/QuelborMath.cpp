@@ -7,10 +7,10 @@
 
 #include "toolkit/Scripts/Utils/Saturating.h"
 
+namespace Quelbor::QuelborStatics {
+
 using namespace Engine;
 using namespace Tavrik;
-
-namespace Quelbor::QuelborStatics {
 
 bool AlmostZero(Vec3 a_vector) {
     constexpr float kSquaredTolerance = 1e-7f;

@@ -12,10 +12,11 @@
 #include "toolkit/Scripts/General/Locale/Locale.h"
 #include "toolkit/Scripts/UI/UILoaderBetween.h"
 
+namespace Quelbor::QuelborStatics {
+
 using namespace Engine;
 using namespace Tavrik;
 
-namespace Quelbor::QuelborStatics {
 namespace {
 
 namespace Path = Constants::Path;

@@ -7,6 +7,9 @@
 #include "engine/core/Random.h"
 
 namespace Quelbor::QuelborStatics::RandomNames {
+
+using namespace Engine;
+
 namespace {
 
 constexpr std::array kMoods{"Sunny", "Jolly",  "Cosy",   "Zippy",  "Lucky", "Minty",  "Fuzzy", "Merry",
@@ -43,7 +46,7 @@ const NameTable& Names() {
 }
 
 const std::string& GetName() {
-    return Names()[Engine::Random::Range(0, static_cast<int>(Names().size()))];
+    return Names()[Random::Range(0, static_cast<int>(Names().size()))];
 }
 
 }  // namespace Quelbor::QuelborStatics::RandomNames

@@ -5,16 +5,20 @@
 #include "toolkit/Scripts/General/Locale/Locale.h"
 
 namespace Quelbor {
+
+using namespace Engine;
+using namespace Tavrik;
+
 namespace {
 
 void StartServices() {
     OrvaneAnalytics::ProductAnalyticsComp::Activate();
-    Orvane::HouseTexts::SetTranslator(&Tavrik::Locale::GetText);
+    Orvane::HouseTexts::SetTranslator(&Locale::GetText);
 }
 
 }  // namespace
 
-Engine::ApplicationSettings MakeSettings(const std::filesystem::path& a_assetFolder) {
+ApplicationSettings MakeSettings(const std::filesystem::path& a_assetFolder) {
     return {.identifier = "com.orvane.quelbor",
             .version = QUELBOR_VERSION,
             .assetFolders = {a_assetFolder},

@@ -6,10 +6,11 @@
 #include "game/Scripts/UI/UI.h"
 #include "toolkit/Scripts/UI/UILoaderBetween.h"
 
+namespace Quelbor {
+
 using namespace Engine;
 using namespace Tavrik;
 
-namespace Quelbor {
 namespace {
 
 constexpr int kHardLevelPeriod = 5;

@@ -9,11 +9,12 @@
 #include "toolkit/Scripts/General/Persistence.h"
 #include "toolkit/Scripts/Utils/Saturating.h"
 
+namespace Quelbor {
+
 using namespace Engine;
 using namespace Tavrik;
-using namespace Quelbor::Constants::Inventory;
+using namespace Constants::Inventory;
 
-namespace Quelbor {
 namespace {
 
 bool ToastUnless(bool a_paid) {

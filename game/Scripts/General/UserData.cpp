@@ -6,10 +6,11 @@
 #include "game/Scripts/General/QuelborConfigs.h"
 #include "toolkit/Scripts/General/Persistence.h"
 
-using namespace Tavrik;
-using namespace Quelbor::Constants::Inventory;
-
 namespace Quelbor {
+
+using namespace Tavrik;
+using namespace Constants::Inventory;
+
 namespace {
 
 constexpr auto kFirstPicture = "UK";

@@ -5,9 +5,10 @@
 #include "engine/platform/Device.h"
 #include "engine/storage/Store.h"
 
+namespace Quelbor::VibroController {
+
 using namespace Engine;
 
-namespace Quelbor::VibroController {
 namespace {
 
 constexpr auto kSwitchKey = "VIBRO_ONOFF";

@@ -5,10 +5,12 @@
 
 namespace Quelbor {
 
+using namespace Tavrik;
+
 ENGINE_COMPONENT(ButtonClickSound);
 
 void ButtonClickSound::OnButtonClick() {
-    Tavrik::Audio::PlaySound(Constants::Sounds::CLICK);
+    Audio::PlaySound(Constants::Sounds::CLICK);
 }
 
 }  // namespace Quelbor

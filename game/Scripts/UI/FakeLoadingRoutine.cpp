@@ -8,9 +8,10 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Slider.h"
 
+namespace Quelbor {
+
 using namespace Engine;
 
-namespace Quelbor {
 namespace {
 
 constexpr float kShortestLoadingTime = 0.001f;

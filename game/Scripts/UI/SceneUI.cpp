@@ -8,10 +8,10 @@
 #include "toolkit/Scripts/General/ObjectPool/CustomDestroy.h"
 #include "toolkit/Scripts/UI/UIResVFX/UIResVFXBunchAsync.h"
 
+namespace Quelbor {
+
 using namespace Engine;
 using namespace Tavrik;
-
-namespace Quelbor {
 
 ENGINE_COMPONENT(SceneUI);
 

@@ -7,9 +7,10 @@
 #include "game/Scripts/UIMenu/UIMenuButton.h"
 #include "game/Scripts/UIMenu/UIMenuPanel.h"
 
+namespace Quelbor {
+
 using namespace Engine;
 
-namespace Quelbor {
 namespace {
 
 constexpr int kFirstLockedTab = 3;

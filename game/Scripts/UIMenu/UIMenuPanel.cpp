@@ -3,9 +3,10 @@
 #include "engine/assets/Fields.h"
 #include "engine/tween/Tween.h"
 
+namespace Quelbor {
+
 using namespace Engine;
 
-namespace Quelbor {
 namespace {
 
 constexpr float kSlideSeconds = 0.25f;

@@ -6,9 +6,9 @@
 #include "game/Scripts/UI/UI.h"
 #include "game/Scripts/UI/UIPanels/UIProfilePanel.h"
 
-using namespace Engine;
-
 namespace Quelbor {
+
+using namespace Engine;
 
 ENGINE_COMPONENT(UIMenuPanel_Home);
 

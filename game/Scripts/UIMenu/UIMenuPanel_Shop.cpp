@@ -4,10 +4,12 @@
 
 namespace Quelbor {
 
+using namespace Engine;
+
 ENGINE_COMPONENT(UIMenuPanel_Shop);
 
 void UIMenuPanel_Shop::BeginPlay() {
-    if (auto* shop = Object().GetInChildren<UIShopPanel>(Engine::EInclude::Inactive)) shop->BeginPlay();
+    if (auto* shop = Object().GetInChildren<UIShopPanel>(EInclude::Inactive)) shop->BeginPlay();
 }
 
 }  // namespace Quelbor

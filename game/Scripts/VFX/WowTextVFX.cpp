@@ -4,9 +4,11 @@
 #include "engine/core/Random.h"
 #include "toolkit/Scripts/General/Locale/Locale.h"
 
-using namespace Engine;
-
 namespace Quelbor {
+
+using namespace Engine;
+using namespace Tavrik;
+
 namespace {
 
 constexpr int kPraises = 5;
@@ -20,7 +22,7 @@ void WowTextVFX::Describe(Fields& a_fields) {
 }
 
 void WowTextVFX::OnEnable() {
-    m_wowText->SetText(Tavrik::Locale::GetText("SID_WOW_TEXT_" + std::to_string(Random::Range(0, kPraises))));
+    m_wowText->SetText(Locale::GetText("SID_WOW_TEXT_" + std::to_string(Random::Range(0, kPraises))));
 }
 
 }  // namespace Quelbor

@@ -10,6 +10,7 @@
 namespace Quelbor {
 
 using namespace Engine;
+using namespace Tavrik;
 
 namespace {
 
@@ -43,7 +44,7 @@ Task<> BoostImpl::FlyVisualTo(Ref<SceneObject> a_target, EEase a_ease, float a_s
 void BoostImpl::RemoveVisual() {
     if (!m_bigVisualGO) return;
     Tween::Kill(*m_bigVisualGO);
-    Tavrik::ExtensionMethods::CustomDestroy(std::exchange(m_bigVisualGO, nullptr));
+    ExtensionMethods::CustomDestroy(std::exchange(m_bigVisualGO, nullptr));
 }
 
 }  // namespace Quelbor

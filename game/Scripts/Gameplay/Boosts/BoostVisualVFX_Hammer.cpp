@@ -8,8 +8,7 @@
 namespace Quelbor {
 
 using namespace Engine;
-
-ENGINE_COMPONENT(BoostVisualVFX_Hammer);
+using namespace Tavrik;
 
 namespace {
 
@@ -17,6 +16,8 @@ constexpr float kFlightSeconds = 0.5f;
 constexpr float kGrowth = 1.25f;
 
 }  // namespace
+
+ENGINE_COMPONENT(BoostVisualVFX_Hammer);
 
 void BoostVisualVFX_Hammer::CreateVFXFrom(const Pickup& a_pickup) {
     for (const Ref<SpriteRenderer>& copy : m_copies) {
@@ -33,7 +34,7 @@ void BoostVisualVFX_Hammer::SetAnimationInMotion() {
         Tween::Move(*copy, Vec3{0}, kFlightSeconds);
         Tween::Scale(*copy, Vec3{m_defaultScale * kGrowth}, kFlightSeconds);
     }
-    Tween::DelayedCall(*this, kFlightSeconds, [this] { Tavrik::ExtensionMethods::CustomDestroy(Object()); }).Unscaled();
+    Tween::DelayedCall(*this, kFlightSeconds, [this] { ExtensionMethods::CustomDestroy(Object()); }).Unscaled();
 }
 
 void BoostVisualVFX_Hammer::OnDisable() {

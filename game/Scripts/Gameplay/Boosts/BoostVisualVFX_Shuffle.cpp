@@ -8,8 +8,7 @@
 namespace Quelbor {
 
 using namespace Engine;
-
-ENGINE_COMPONENT(BoostVisualVFX_Shuffle);
+using namespace Tavrik;
 
 namespace {
 
@@ -22,6 +21,8 @@ constexpr int kFrontLineOrder = 100;
 
 }  // namespace
 
+ENGINE_COMPONENT(BoostVisualVFX_Shuffle);
+
 Task<> BoostVisualVFX_Shuffle::BeginPlay(std::vector<Ref<Pickup>> a_pickups, std::function<void()> a_onCreated) {
     for (const Ref<Pickup>& pickup : a_pickups) {
         if (pickup) ReplaceWithCopy(*pickup);
@@ -31,7 +32,7 @@ Task<> BoostVisualVFX_Shuffle::BeginPlay(std::vector<Ref<Pickup>> a_pickups, std
     co_await Wait(kSecondsToTurningPoint);
     if (a_onCreated) a_onCreated();
     co_await Wait(kSecondsToEnd);
-    Tavrik::ExtensionMethods::CustomDestroy(Object());
+    ExtensionMethods::CustomDestroy(Object());
 }
 
 void BoostVisualVFX_Shuffle::ReplaceWithCopy(Pickup& a_pickup) {

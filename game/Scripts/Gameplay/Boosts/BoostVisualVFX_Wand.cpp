@@ -10,8 +10,6 @@ namespace Quelbor {
 
 using namespace Engine;
 
-ENGINE_COMPONENT(BoostVisualVFX_Wand);
-
 namespace {
 
 constexpr Vec3 kWandTip{0.4f, -1.44f, 0};
@@ -21,6 +19,8 @@ constexpr float kRockSeconds = 0.5f;
 constexpr int kLastingChildren = 2;
 
 }  // namespace
+
+ENGINE_COMPONENT(BoostVisualVFX_Wand);
 
 void BoostVisualVFX_Wand::CreateLineTo(SceneObject& a_dest) {
     SceneObject& beam = m_rendererGO->Clone(m_rendererGO->Parent());

@@ -13,10 +13,8 @@
 namespace Quelbor {
 
 using namespace Engine;
+using namespace Tavrik;
 using namespace Constants::Boosts;
-using Tavrik::Item;
-
-ENGINE_COMPONENT(BoostsController);
 
 namespace {
 
@@ -35,6 +33,8 @@ Task<> Run(std::unique_ptr<BoostImpl> a_impl, Item a_boost) {
 
 }  // namespace
 
+ENGINE_COMPONENT(BoostsController);
+
 void BoostsController::AddNewBoost(const std::optional<Item>& a_boost) {
     if (!a_boost) {
         Log::Error("Who did this?");
@@ -43,24 +43,24 @@ void BoostsController::AddNewBoost(const std::optional<Item>& a_boost) {
     if (std::unique_ptr<BoostImpl> impl = CreateImpl(a_boost->id)) {
         StartTask(Run(std::move(impl), *a_boost));
     } else if (a_boost->id == FREEZE) {
-        m_activeBoosts.push_back(*a_boost);
-        if (m_activeBoosts.size() == 1) ToggleTickCoroutine(true);
+        activeBoosts.push_back(*a_boost);
+        if (activeBoosts.size() == 1) ToggleTickCoroutine(true);
     }
     e_onBoostAddedRemoved.Raise(*a_boost, true);
 }
 
 const Item* BoostsController::GetActiveBoosts(std::string_view a_uid) const {
-    const auto boost = std::ranges::find(m_activeBoosts, a_uid, &Item::id);
-    return boost == m_activeBoosts.end() ? nullptr : &*boost;
+    const auto boost = std::ranges::find(activeBoosts, a_uid, &Item::id);
+    return boost == activeBoosts.end() ? nullptr : &*boost;
 }
 
 void BoostsController::TickRoutine() {
     std::vector<Item> ended;
-    for (Item& boost : m_activeBoosts) {
+    for (Item& boost : activeBoosts) {
         if (--boost.amount <= 0) ended.push_back(boost);
     }
-    std::erase_if(m_activeBoosts, [](const Item& a_boost) { return a_boost.amount <= 0; });
-    if (m_activeBoosts.empty()) ToggleTickCoroutine(false);
+    std::erase_if(activeBoosts, [](const Item& a_boost) { return a_boost.amount <= 0; });
+    if (activeBoosts.empty()) ToggleTickCoroutine(false);
     for (const Item& boost : ended) e_onBoostAddedRemoved.Raise(boost, false);
 }
 

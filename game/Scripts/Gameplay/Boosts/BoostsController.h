@@ -29,7 +29,7 @@ public:
 private:
     void TickRoutine() override;
 
-    std::vector<Tavrik::Item> m_activeBoosts;
+    std::vector<Tavrik::Item> activeBoosts;
     int m_magicWandPickupID = 0;
 };
 

@@ -13,6 +13,7 @@
 namespace Quelbor {
 
 using namespace Engine;
+using namespace Tavrik;
 
 namespace {
 
@@ -59,7 +60,7 @@ void BreakThese(const PickupGroup& a_target) {
 
 }  // namespace
 
-Task<> HammerBoostImpl::Implement(int /*a_amount*/, Tavrik::Item a_boostData) {
+Task<> HammerBoostImpl::Implement(int /*a_amount*/, Item a_boostData) {
     if (a_boostData.amount > 1) CreateVisual(Constants::VFX::VFX_BigVisual_Hammer, RandomSpot());
     for (int hit = 0; hit < a_boostData.amount; ++hit) {
         Hit();

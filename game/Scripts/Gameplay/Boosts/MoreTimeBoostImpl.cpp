@@ -9,6 +9,7 @@
 namespace Quelbor {
 
 using namespace Engine;
+using namespace Tavrik;
 
 namespace {
 
@@ -16,7 +17,7 @@ constexpr float kCountUpSeconds = 0.5f;
 
 }  // namespace
 
-Task<> MoreTimeBoostImpl::Implement(int a_amount, Tavrik::Item a_boostData) {
+Task<> MoreTimeBoostImpl::Implement(int a_amount, Item a_boostData) {
     CreateVisual(Constants::VFX::VFX_BigVisual_MoreTime, RandomSpot());
     const Ref<GameUI> display = MergeGameMode::Instance()->GetGameUI();
     co_await FlyVisualTo(display->GameTimer().Object().Child(0), EEase::OutSine, 0);

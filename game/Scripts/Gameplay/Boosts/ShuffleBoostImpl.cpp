@@ -9,6 +9,7 @@
 namespace Quelbor {
 
 using namespace Engine;
+using namespace Tavrik;
 
 namespace {
 
@@ -27,7 +28,7 @@ void Deal(const std::vector<Ref<Shelf>>& a_shelves) {
 
 }  // namespace
 
-Task<> ShuffleBoostImpl::Implement(int /*a_amount*/, Tavrik::Item /*a_boostData*/) {
+Task<> ShuffleBoostImpl::Implement(int /*a_amount*/, Item /*a_boostData*/) {
     auto* visual = Spawn<BoostVisualVFX_Shuffle>(Constants::VFX::VFX_Visual_Shuffle);
     if (visual) co_await visual->BeginPlay(CollectBalls(Shelves()), [] { Deal(Shelves()); });
 }

@@ -13,6 +13,7 @@
 namespace Quelbor {
 
 using namespace Engine;
+using namespace Tavrik;
 
 namespace {
 
@@ -20,12 +21,12 @@ constexpr float kVisualSeconds = 1;
 
 }  // namespace
 
-Task<> WandBoostImpl::Implement(int /*a_amount*/, Tavrik::Item a_boostData) {
+Task<> WandBoostImpl::Implement(int /*a_amount*/, Item a_boostData) {
     if (a_boostData.amount % kMergeSize != 0) {
         Log::Error("Wand Implementation is incorrect, can not change {} items", a_boostData.amount);
     }
     const Ref<BoostVisualVFX_Wand> visual = Spawn<BoostVisualVFX_Wand>(Constants::VFX::VFX_Visual_Wand);
-    Tavrik::Audio::PlaySound(Constants::Sounds::MAGIC_WAND);
+    Audio::PlaySound(Constants::Sounds::MAGIC_WAND);
 
     const int target = MergeGameMode::Instance()->GetActiveUIDForWand();
     std::vector<int> chosen;
@@ -39,7 +40,7 @@ Task<> WandBoostImpl::Implement(int /*a_amount*/, Tavrik::Item a_boostData) {
     for (const int id : chosen) generator.EqueueDestroyed(id);
 
     co_await WaitUnscaled(kVisualSeconds);
-    if (visual) Tavrik::ExtensionMethods::CustomDestroy(visual->Object());
+    if (visual) ExtensionMethods::CustomDestroy(visual->Object());
 }
 
 }  // namespace Quelbor

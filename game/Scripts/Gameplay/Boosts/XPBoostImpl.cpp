@@ -7,6 +7,7 @@
 namespace Quelbor {
 
 using namespace Engine;
+using namespace Tavrik;
 
 namespace {
 
@@ -15,7 +16,7 @@ constexpr float kScaleOnArrival = 0.25f;
 
 }  // namespace
 
-Task<> XPBoostImpl::Implement(int /*a_amount*/, Tavrik::Item a_boostData) {
+Task<> XPBoostImpl::Implement(int /*a_amount*/, Item a_boostData) {
     CreateVisual(Constants::VFX::VFX_BigVisual_XPBoost, kStartPosition);
     ComboTimer& comboTimer = *MergeGameMode::Instance()->comboTimer;
     comboTimer.AddXPCoeff(a_boostData.amount);

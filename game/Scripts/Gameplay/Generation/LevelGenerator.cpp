@@ -4,6 +4,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "game/Scripts/Gameplay/Generation/LevelObject.h"
 #include "game/Scripts/Gameplay/Generation/LineGenerator.h"
 #include "game/Scripts/Gameplay/Shelves/Shelf.h"
@@ -14,8 +15,6 @@ namespace Quelbor {
 
 using namespace Engine;
 
-ENGINE_COMPONENT(LevelGenerator);
-
 namespace {
 
 /// Up to this level no flag is hidden and the countries come in their configured order.
@@ -24,7 +23,7 @@ constexpr int kLastGentleLevel = 5;
 constexpr int kFullVerticalIds = 30;
 constexpr double kSecondsPerId = 5;
 constexpr double kShortestTime = 210;
-constexpr const char* kFallbackCountry = "RU";
+constexpr auto kFallbackCountry = "RU";
 
 /// None when the configuration has no template for the level.
 Template TemplateFor(int a_level) {
@@ -36,6 +35,8 @@ Template TemplateFor(int a_level) {
 }
 
 }  // namespace
+
+ENGINE_COMPONENT(LevelGenerator);
 
 void LevelGenerator::GenerateFor(int a_level) {
     std::vector<std::string> countries = QuelborConfigs::GetAllCountriesForPack();
@@ -49,7 +50,7 @@ void LevelGenerator::GenerateFor(int a_level) {
 
     LevelData lines = CreateLines();
     if (m_level > kLastGentleLevel) {
-        m_unknowns = DrawUnknownIds(m_difficultyData);
+        AddUnknowns();
         QuelborStatics::Shuffle(countries);
     }
     FillInShelves(std::move(lines), std::move(countries));
@@ -92,6 +93,12 @@ LevelData LevelGenerator::CreateLines() {
         QuelborStatics::Shuffle(m_boxes);
     }
     return LineGenerator{m_difficultyData, static_cast<int>(m_shelves.size())}.GenerateData();
+}
+
+void LevelGenerator::AddUnknowns() {
+    for (int id = 0; id < m_difficultyData.uids; ++id) {
+        if (Random::Value() < m_difficultyData.unknownChance) m_unknowns.push_back(id);
+    }
 }
 
 void LevelGenerator::FillInShelves(LevelData a_lines, std::vector<std::string> a_countries) {

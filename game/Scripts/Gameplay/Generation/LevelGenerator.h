@@ -46,6 +46,8 @@ public:
 private:
     bool BuildTemplate();
     LevelData CreateLines();
+    /// Chooses the ids whose first ball will hide its flag.
+    void AddUnknowns();
     void FillInShelves(LevelData a_lines, std::vector<std::string> a_countries);
 
     DifficultyData m_difficultyData;

@@ -9,6 +9,8 @@
 
 namespace Quelbor {
 
+using namespace Engine;
+
 ENGINE_COMPONENT(LevelObject);
 
 DifficultyData LevelObject::ChooseDifficulty(int a_level) const {
@@ -47,7 +49,7 @@ std::optional<std::string_view> LevelObject::FindFaultInLines(const std::vector<
     return std::nullopt;
 }
 
-void LevelObject::Describe(Engine::Fields& a_fields) {
+void LevelObject::Describe(Fields& a_fields) {
     a_fields.Optional("isVertical", isVertical);
     a_fields.Optional("customWidth", customWidth);
     a_fields.Optional("predefinedLines", predefinedLines);

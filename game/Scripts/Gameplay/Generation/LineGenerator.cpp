@@ -36,7 +36,7 @@ LineData LineGenerator::DrawLine() {
     const int window = std::min(DrawWindow(), m_uidsLeftToUseDict.Count());
     const int first = GetRandomPickup(window);
     const bool doubled = Happens(m_difficulty.doubleChance) && m_uidsLeftToUseDict.Find(first);
-    const int second = doubled ? UseCopy(first) : GetRandomPickup(window);
+    const int second = doubled ? ReturnThis(first) : GetRandomPickup(window);
     int third = Happens(m_difficulty.emptyChance) ? kNoPickup : GetRandomPickup(window);
     if (first == second && first == third) {
         third = GetRandomPickup(m_shelfCount);
@@ -58,10 +58,10 @@ int LineGenerator::DrawWindow() const {
 
 int LineGenerator::GetRandomPickup(int a_window) {
     const std::optional<int> id = m_uidsLeftToUseDict.KeyAt(Random::Range(0, a_window));
-    return id ? UseCopy(*id) : kNoPickup;
+    return id ? ReturnThis(*id) : kNoPickup;
 }
 
-int LineGenerator::UseCopy(int a_id) {
+int LineGenerator::ReturnThis(int a_id) {
     const int copiesLeft = --*m_uidsLeftToUseDict.Find(a_id);
     if (copiesLeft <= 0) m_uidsLeftToUseDict.Remove(a_id);
     if (copiesLeft >= 0) return a_id;
@@ -75,14 +75,6 @@ void LineGenerator::GiveBack(int a_id) {
     } else {
         m_uidsLeftToUseDict.Add(a_id, 1);
     }
-}
-
-std::vector<int> DrawUnknownIds(const DifficultyData& a_difficulty) {
-    std::vector<int> ids;
-    for (int id = 0; id < a_difficulty.uids; ++id) {
-        if (Happens(a_difficulty.unknownChance)) ids.push_back(id);
-    }
-    return ids;
 }
 
 }  // namespace Quelbor

@@ -28,15 +28,13 @@ public:
 private:
     int DrawWindow() const;
     int GetRandomPickup(int a_window);
-    int UseCopy(int a_id);
+    /// Uses up one copy of the id.
+    int ReturnThis(int a_id);
     void GiveBack(int a_id);
 
     DifficultyData m_difficulty;
     int m_shelfCount;
     SlotMap<int> m_uidsLeftToUseDict;
 };
-
-/// The ids whose first ball will hide its flag.
-std::vector<int> DrawUnknownIds(const DifficultyData& a_difficulty);
 
 }  // namespace Quelbor

@@ -7,6 +7,8 @@
 
 namespace Quelbor {
 
+using namespace Engine;
+
 ENGINE_COMPONENT(AdChain);
 
 void AdChain::BeginPlay(Shelf& a_shelf) {
@@ -36,7 +38,7 @@ void AdChain::OnMerge() {
     m_adChainButton->Animate();
 }
 
-void AdChain::Describe(Engine::Fields& a_fields) {
+void AdChain::Describe(Fields& a_fields) {
     a_fields.Required("m_adChainButton", m_adChainButton);
     a_fields.Optional("m_breakEffect", m_breakEffect);
     a_fields.Optional("m_amount", m_amount);

@@ -8,13 +8,13 @@ namespace Quelbor {
 
 using namespace Engine;
 
-ENGINE_COMPONENT(FerrisWheelLine);
-
 namespace {
 
 constexpr float kStartDelay = 1.5f;
 
 }  // namespace
+
+ENGINE_COMPONENT(FerrisWheelLine);
 
 void FerrisWheelLine::OnStart() {
     const int amount = Object().ChildCount();

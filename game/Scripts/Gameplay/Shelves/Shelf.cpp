@@ -19,11 +19,9 @@ namespace Quelbor {
 
 using namespace Engine;
 
-ENGINE_COMPONENT(Shelf);
-
 namespace {
 
-constexpr const char* kPickupTag = "PickupItem";
+constexpr auto kPickupTag = "PickupItem";
 constexpr float kMergeSeconds = 0.5f;
 constexpr float kMoveForwardSeconds = 0.25f;
 constexpr float kLineArrivalSeconds = 0.5f;
@@ -31,6 +29,8 @@ constexpr float kLateMergeSeconds = 0.45f;
 constexpr float kChanceOfNoPraise = 0.8f;
 
 }  // namespace
+
+ENGINE_COMPONENT(Shelf);
 
 void Shelf::BeginPlay(ShelfData a_data, LevelGenerator& a_levelGenerator) {
     m_levelGenerator = a_levelGenerator;
@@ -135,8 +135,13 @@ void Shelf::TryCreateHiddenLine() {
     if (std::ranges::none_of(m_hiddenPickups, &Ref<Pickup>::Get)) CreateLineOnShelf(m_hiddenPickups, false);
 }
 
+void Shelf::Validate() {
+    m_activePickups.resize(m_xPositions.size());
+    m_hiddenPickups.resize(m_xPositions.size());
+}
+
 void Shelf::CreateLineOnShelf(Line& o_line, bool a_active) {
-    o_line.assign(m_xPositions.size(), nullptr);
+    Validate();
     if (m_data.lines.empty()) return;
     const std::vector<int> ids = std::move(m_data.lines.front().pickupIDs);
     m_data.lines.pop_front();

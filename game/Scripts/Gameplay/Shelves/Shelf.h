@@ -63,6 +63,8 @@ public:
     /// Swaps the ball with the nearest one of a full front line.
     bool PlaceThisHereWithSwitch(PickupItem& a_pickup);
     void EmptyMe(PickupItem& a_pickup, int a_oldIdx);
+    /// The ball falls back to that x of the front line, and is put down there.
+    static void SnapTo(Pickup& a_pickup, float a_x);
     virtual void CheckMerge();
     void BlockAll(bool a_block);
     /// Takes the shelf out of play and switches its parent off.
@@ -107,6 +109,9 @@ protected:
     ShelfData m_data;  ///< The lines still queued. None of them is empty.
 
 private:
+    /// Pads both lines to one entry a slot.
+    void Validate();
+    /// Fills a line that holds no ball from the queue.
     void CreateLineOnShelf(Line& o_line, bool a_active);
     void TryCreateHiddenLine();
     std::optional<int> GetClosestTo(const Pickup& a_pickup) const;

@@ -5,6 +5,8 @@
 
 namespace Quelbor {
 
+using namespace Engine;
+
 ENGINE_COMPONENT(ShelfBox);
 
 void ShelfBox::BeginPlay(ShelfData a_data, LevelGenerator& a_levelGenerator) {
@@ -28,7 +30,7 @@ void ShelfBox::OnPickupTaken() {
     m_boxUI->SetAmount(static_cast<int>(AllIds().size()));
 }
 
-void ShelfBox::Describe(Engine::Fields& a_fields) {
+void ShelfBox::Describe(Fields& a_fields) {
     Shelf::Describe(a_fields);
     a_fields.Required("m_boxUI", m_boxUI);
 }

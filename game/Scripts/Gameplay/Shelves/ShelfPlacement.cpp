@@ -10,7 +10,8 @@ using namespace Engine;
 
 namespace {
 
-constexpr const char* kLogicalError = "Logical error";
+constexpr auto kLogicalError = "Logical error";
+constexpr float kSnapSeconds = 0.05f;
 
 /// Of the slots that have a distance the nearest, and of equals the first.
 template <class Distance>
@@ -33,7 +34,7 @@ bool Shelf::PlaceThisHere(PickupItem& a_pickup) {
     const int oldSlot = a_pickup.PosOnShelf();
     Store(a_pickup, *slot);
     origin.EmptyMe(a_pickup, oldSlot);
-    a_pickup.ReturnFoodToWhereItWas();
+    SnapTo(a_pickup, PositionByIdx(*slot));
     return true;
 }
 
@@ -49,8 +50,8 @@ bool Shelf::PlaceThisHereWithSwitch(PickupItem& a_pickup) {
     Shelf& origin = *a_pickup.CurrentShelf();
     origin.Store(*displaced, a_pickup.PosOnShelf());
     Store(a_pickup, *slot);
-    a_pickup.ReturnFoodToWhereItWas();
-    displaced->ReturnFoodToWhereItWas();
+    SnapTo(a_pickup, PositionByIdx(*slot));
+    SnapTo(*displaced, origin.PositionByIdx(displaced->PosOnShelf()));
     return true;
 }
 
@@ -62,6 +63,11 @@ void Shelf::EmptyMe(PickupItem& a_pickup, int a_oldIdx) {
     m_activePickups[a_oldIdx] = nullptr;
     TryUnlockHiddenLine();
     OnPickupTaken();
+}
+
+void Shelf::SnapTo(Pickup& a_pickup, float a_x) {
+    a_pickup.SetTrigger("FallBack");
+    a_pickup.MoveForward(a_x, kSnapSeconds, 0, [&a_pickup] { a_pickup.OnPutDown(); });
 }
 
 std::optional<int> Shelf::GetClosestTo(const Pickup& a_pickup) const {

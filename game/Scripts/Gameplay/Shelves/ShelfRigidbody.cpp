@@ -4,7 +4,7 @@
 
 namespace Quelbor {
 
-ENGINE_COMPONENT(ShelfRigidbody);
+using namespace Engine;
 
 namespace {
 
@@ -12,9 +12,11 @@ constexpr float kVanishSeconds = 0.1f;
 
 }  // namespace
 
-Engine::Task<> ShelfRigidbody::Vanish() {
+ENGINE_COMPONENT(ShelfRigidbody);
+
+Task<> ShelfRigidbody::Vanish() {
     Retire();
-    co_await Engine::Wait(kVanishSeconds);
+    co_await Wait(kVanishSeconds);
     DestroyShelf();
     VibroController::Vibrate();
 }

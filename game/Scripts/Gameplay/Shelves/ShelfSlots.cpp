@@ -6,10 +6,12 @@
 
 namespace Quelbor {
 
+using namespace Engine;
+
 ENGINE_COMPONENT(ShelfSlots);
 
 void ShelfSlots::BeginPlay(ShelfData a_data, LevelGenerator& a_levelGenerator) {
-    for (const LineData& line : a_data.lines) Engine::Log::Info("{}", line.ToString());
+    for (const LineData& line : a_data.lines) Log::Info("{}", line.ToString());
     ShelfBox::BeginPlay(std::move(a_data), a_levelGenerator);
     MergeGameMode::Instance()->e_onMergeEvent.Subscribe(*this, &ShelfSlots::Rotate);
 }

@@ -12,8 +12,6 @@ namespace Quelbor {
 
 using namespace Engine;
 
-ENGINE_COMPONENT(PointerHand);
-
 namespace {
 
 constexpr Vec3 kPressStrength{0.1f};
@@ -27,6 +25,8 @@ bool HasInFront(const Shelf& a_shelf, int a_id) {
 }
 
 }  // namespace
+
+ENGINE_COMPONENT(PointerHand);
 
 void PointerHand::OnStart() {
     MergeGameMode::Instance()->e_onMergeEvent.Subscribe(*this, &PointerHand::SetNewPair);

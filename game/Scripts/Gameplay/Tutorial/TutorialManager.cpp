@@ -11,7 +11,7 @@
 namespace Quelbor {
 
 using namespace Engine;
-using Tavrik::Item;
+using namespace Tavrik;
 
 namespace {
 

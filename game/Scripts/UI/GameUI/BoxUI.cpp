@@ -3,9 +3,10 @@
 #include "engine/assets/Fields.h"
 #include "engine/ui/Slider.h"
 
+namespace Quelbor {
+
 using namespace Engine;
 
-namespace Quelbor {
 namespace {
 
 constexpr int kBarWidth = 236;

@@ -17,10 +17,11 @@
 #include "game/Scripts/UI/UIPanels/UIProfilePanel.h"
 #include "toolkit/Scripts/UI/UIResVFX/UIResVFXBunchAsync.h"
 
+namespace Quelbor {
+
 using namespace Engine;
 using namespace Tavrik;
 
-namespace Quelbor {
 namespace {
 
 constexpr auto kStarsLayer = "Overlay";

@@ -6,9 +6,9 @@
 #include "game/Scripts/General/GameInstance.h"
 #include "game/Scripts/General/QuelborStatics.h"
 
-using namespace Engine;
-
 namespace Quelbor {
+
+using namespace Engine;
 
 ENGINE_COMPONENT(UIAdChainButton);
 

@@ -9,11 +9,12 @@
 #include "game/Scripts/UI/UI.h"
 #include "toolkit/Scripts/General/Locale/Locale.h"
 
+namespace Quelbor {
+
 using namespace Engine;
 using namespace Tavrik;
-using Quelbor::Constants::Inventory::TYPE_BOOST;
+using Constants::Inventory::TYPE_BOOST;
 
-namespace Quelbor {
 namespace {
 
 /// So that the boosts can be tried in a level scene that was opened without the boot.

@@ -6,9 +6,11 @@
 #include "game/Scripts/General/QuelborStatics.h"
 #include "toolkit/Scripts/General/Locale/Locale.h"
 
-using namespace Engine;
-
 namespace Quelbor {
+
+using namespace Engine;
+using namespace Tavrik;
+
 namespace {
 
 /// The XP changes when the merge's stars have landed on it.
@@ -41,7 +43,7 @@ void UIComboTimer::Describe(Fields& a_fields) {
 void UIComboTimer::OnCreate() {
     m_xpText->SetText("0");
     m_slider->SetValue(0);
-    m_combo = Tavrik::Locale::GetText("SID_COMBO");
+    m_combo = Locale::GetText("SID_COMBO");
 }
 
 }  // namespace Quelbor

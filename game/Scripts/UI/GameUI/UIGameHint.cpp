@@ -3,9 +3,9 @@
 #include "game/Scripts/General/QuelborStatics.h"
 #include "game/Scripts/UI/GameUI/UIBoostView.h"
 
-using namespace Engine;
-
 namespace Quelbor {
+
+using namespace Engine;
 
 ENGINE_COMPONENT(UIGameHint);
 

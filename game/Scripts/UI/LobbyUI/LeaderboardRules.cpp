@@ -6,9 +6,11 @@
 #include "engine/core/Random.h"
 #include "toolkit/Scripts/Utils/Saturating.h"
 
-using namespace Engine;
-
 namespace Quelbor::LeaderboardRules {
+
+using namespace Engine;
+using namespace Tavrik;
+
 namespace {
 
 constexpr float kLastPlace = 1000;
@@ -31,7 +33,7 @@ std::vector<Standing> StandingsAround(int a_xp) {
     for (int place = firstPlace; place < firstPlace + kRowCount; ++place) {
         const bool isYou = place == myPlace;
         const double pointsPerPlace = isYou ? 0 : Random::Range(kFewestPointsPerPlace, kMostPointsPerPlace);
-        standings.push_back({place, Tavrik::SaturatingCast(pointsPerPlace * (myPlace - place) + a_xp), isYou});
+        standings.push_back({place, SaturatingCast(pointsPerPlace * (myPlace - place) + a_xp), isYou});
     }
     return standings;
 }

@@ -2,6 +2,8 @@
 
 namespace Quelbor {
 
+using namespace Engine;
+
 ENGINE_COMPONENT(UIHeader);
 
 void UIHeader::BeginPlay() {
@@ -10,7 +12,7 @@ void UIHeader::BeginPlay() {
     m_livesView->BeginPlay();
 }
 
-void UIHeader::Describe(Engine::Fields& a_fields) {
+void UIHeader::Describe(Fields& a_fields) {
     a_fields.Required("m_hardView", m_hardView);
     a_fields.Required("m_softView", m_softView);
     a_fields.Required("m_livesView", m_livesView);

@@ -6,10 +6,10 @@
 #include "toolkit/Scripts/General/Locale/Locale.h"
 #include "toolkit/Scripts/Utils/TimerFormat.h"
 
+namespace Quelbor {
+
 using namespace Engine;
 using namespace Tavrik;
-
-namespace Quelbor {
 
 ENGINE_COMPONENT(UIInfLivesTimer);
 

@@ -7,9 +7,9 @@
 #include "game/Scripts/UI/LobbyUI/UIPlayerView.h"
 #include "game/Scripts/UI/UIElements/UITickingTimer.h"
 
-using namespace Engine;
-
 namespace Quelbor {
+
+using namespace Engine;
 
 ENGINE_COMPONENT(UILeaderboard);
 

@@ -10,11 +10,11 @@
 #include "game/Scripts/UI/UIPanels/UISettingsPanel.h"
 #include "game/Scripts/UIMenu/UIMenuPanel_Home.h"
 
+namespace Quelbor {
+
 using namespace Engine;
 using namespace Tavrik;
-using namespace Quelbor::Constants::Inventory;
-
-namespace Quelbor {
+using namespace Constants::Inventory;
 
 ENGINE_COMPONENT(UILobby);
 

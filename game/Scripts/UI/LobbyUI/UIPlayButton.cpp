@@ -7,10 +7,10 @@
 #include "game/Scripts/UI/UIPanels/UIStartGamePanel.h"
 #include "toolkit/Scripts/General/Locale/Locale.h"
 
+namespace Quelbor {
+
 using namespace Engine;
 using namespace Tavrik;
-
-namespace Quelbor {
 
 ENGINE_COMPONENT(UIPlayButton);
 

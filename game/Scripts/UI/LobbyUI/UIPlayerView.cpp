@@ -8,10 +8,11 @@
 #include "game/Scripts/General/TheGameMode.h"
 #include "game/Scripts/UI/LobbyUI/LeaderboardRules.h"
 
+namespace Quelbor {
+
 using namespace Engine;
 using namespace Tavrik;
 
-namespace Quelbor {
 namespace {
 
 struct Champion {

@@ -8,16 +8,18 @@
 
 namespace Quelbor {
 
+using namespace Engine;
+
 ENGINE_COMPONENT(UIProfileButton);
 
-void UIProfileButton::Describe(Engine::Fields& a_fields) {
+void UIProfileButton::Describe(Fields& a_fields) {
     UIButtonClick::Describe(a_fields);
     a_fields.Required("m_image", m_image);
 }
 
 void UIProfileButton::OnStart() {
-    if (const User* user = GameInstance::GetUser())
-        QuelborStatics::LoadPickupIcon(m_image, user->GetUserData().picture);
+    const User* user = GameInstance::GetUser();
+    if (user) QuelborStatics::LoadPickupIcon(m_image, user->GetUserData().picture);
 }
 
 void UIProfileButton::OnButtonClick() {

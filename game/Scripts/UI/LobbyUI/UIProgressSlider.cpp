@@ -11,11 +11,12 @@
 #include "game/Scripts/UI/UIElements/UITickingTimer.h"
 #include "toolkit/Scripts/Utils/Saturating.h"
 
+namespace Quelbor {
+
 using namespace Engine;
 using namespace Tavrik;
-using namespace Quelbor::Constants::Inventory;
+using namespace Constants::Inventory;
 
-namespace Quelbor {
 namespace {
 
 constexpr float kFillSeconds = 0.5f;

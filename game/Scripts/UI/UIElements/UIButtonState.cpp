@@ -3,9 +3,9 @@
 #include "engine/ui/Button.h"
 #include "game/Scripts/General/QuelborStatics.h"
 
-using namespace Engine;
-
 namespace Quelbor {
+
+using namespace Engine;
 
 ENGINE_COMPONENT(UIButtonState);
 

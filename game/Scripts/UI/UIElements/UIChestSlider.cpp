@@ -4,11 +4,12 @@
 #include "game/Scripts/General/Constants.h"
 #include "game/Scripts/General/TheGameMode.h"
 
+namespace Quelbor {
+
 using namespace Engine;
 using namespace Tavrik;
-using namespace Quelbor::Constants::Inventory;
+using namespace Constants::Inventory;
 
-namespace Quelbor {
 namespace {
 
 constexpr float kFillDelay = 0.25f;

@@ -4,11 +4,11 @@
 #include "game/Scripts/General/Constants.h"
 #include "game/Scripts/General/QuelborStatics.h"
 
+namespace Quelbor {
+
 using namespace Engine;
 using namespace Tavrik;
-using namespace Quelbor::Constants::Inventory;
-
-namespace Quelbor {
+using namespace Constants::Inventory;
 
 ENGINE_COMPONENT(UIItemView);
 

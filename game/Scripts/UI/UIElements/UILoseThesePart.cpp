@@ -4,10 +4,11 @@
 #include "game/Scripts/Gameplay/MergeGameMode.h"
 #include "toolkit/Scripts/Utils/Helpers/Visuals.h"
 
+namespace Quelbor {
+
 using namespace Engine;
 using namespace Tavrik;
 
-namespace Quelbor {
 namespace {
 
 constexpr std::size_t kViewCount = 3;
@@ -23,7 +24,10 @@ void ShowLoss(UIItemView& a_view, int a_amount) {
 ENGINE_COMPONENT(UILoseThesePart);
 
 void UILoseThesePart::BeginPlay() {
-    if (m_itemViews.size() < kViewCount) return Log::Error("Something is wrong here");
+    if (m_itemViews.size() < kViewCount) {
+        Log::Error("Something is wrong here");
+        return;
+    }
     UIItemView& livesView = *m_itemViews[0];
     UIItemView& xpView = *m_itemViews[1];
     UIItemView& specialView = *m_itemViews[2];

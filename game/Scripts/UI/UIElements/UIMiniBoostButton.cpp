@@ -6,10 +6,10 @@
 #include "game/Scripts/UI/UI.h"
 #include "game/Scripts/UI/UIPanels/UIBuyExtraBoostsPanel.h"
 
+namespace Quelbor {
+
 using namespace Engine;
 using namespace Tavrik;
-
-namespace Quelbor {
 
 ENGINE_COMPONENT(UIMiniBoostButton);
 

@@ -4,9 +4,11 @@
 
 namespace Quelbor {
 
+using namespace Engine;
+
 ENGINE_COMPONENT(UIProfileIconView);
 
-void UIProfileIconView::Describe(Engine::Fields& a_fields) {
+void UIProfileIconView::Describe(Fields& a_fields) {
     a_fields.Optional("m_icon", m_icon);
 }
 

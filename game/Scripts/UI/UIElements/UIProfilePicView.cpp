@@ -7,11 +7,12 @@
 #include "game/Scripts/General/TheGameMode.h"
 #include "game/Scripts/UI/UI.h"
 
+namespace Quelbor {
+
 using namespace Engine;
 using namespace Tavrik;
-using Quelbor::Constants::Inventory::TYPE_PIC;
+using Constants::Inventory::TYPE_PIC;
 
-namespace Quelbor {
 namespace {
 
 void ShowButton(const Ref<Button>& a_button, bool a_show) {

@@ -6,10 +6,11 @@
 #include "game/Scripts/General/TheGameMode.h"
 #include "game/Scripts/UI/UI.h"
 
+namespace Quelbor {
+
 using namespace Engine;
 using namespace Tavrik;
 
-namespace Quelbor {
 namespace {
 
 constexpr float kFillSeconds = 0.2f;

@@ -3,9 +3,9 @@
 #include "engine/assets/Fields.h"
 #include "engine/ui/Button.h"
 
-using namespace Engine;
-
 namespace Quelbor {
+
+using namespace Engine;
 
 ENGINE_COMPONENT(UISettingsToggle);
 

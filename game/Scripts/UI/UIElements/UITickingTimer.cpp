@@ -3,10 +3,10 @@
 #include "engine/assets/Fields.h"
 #include "toolkit/Scripts/Utils/TimerFormat.h"
 
+namespace Quelbor {
+
 using namespace Engine;
 using namespace Tavrik;
-
-namespace Quelbor {
 
 ENGINE_COMPONENT(UITickingTimer);
 

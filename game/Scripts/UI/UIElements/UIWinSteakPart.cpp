@@ -3,9 +3,10 @@
 #include "engine/tween/Tween.h"
 #include "game/Scripts/General/TheGameMode.h"
 
+namespace Quelbor {
+
 using namespace Engine;
 
-namespace Quelbor {
 namespace {
 
 constexpr float kFillSeconds = 1;

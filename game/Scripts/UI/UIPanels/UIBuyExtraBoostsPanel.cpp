@@ -7,10 +7,10 @@
 #include "game/Scripts/General/TheGameMode.h"
 #include "game/Scripts/UI/UIElements/UIResourceView.h"
 
+namespace Quelbor {
+
 using namespace Engine;
 using namespace Tavrik;
-
-namespace Quelbor {
 
 ENGINE_COMPONENT(UIBuyExtraBoostsPanel);
 

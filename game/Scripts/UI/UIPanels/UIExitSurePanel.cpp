@@ -5,9 +5,9 @@
 #include "game/Scripts/General/TheGameMode.h"
 #include "game/Scripts/UI/UIElements/UILoseThesePart.h"
 
-using namespace Engine;
-
 namespace Quelbor {
+
+using namespace Engine;
 
 ENGINE_COMPONENT(UIExitSurePanel);
 

@@ -10,10 +10,11 @@
 #include "game/Scripts/UI/UIElements/UIResourceView.h"
 #include "toolkit/Scripts/General/Locale/Locale.h"
 
+namespace Quelbor {
+
 using namespace Engine;
 using namespace Tavrik;
 
-namespace Quelbor {
 namespace {
 
 constexpr int kShufflesForDeadEnd = 800;

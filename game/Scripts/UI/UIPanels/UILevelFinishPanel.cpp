@@ -12,10 +12,11 @@
 #include "game/Scripts/UI/UIElements/UIChestSlider.h"
 #include "game/Scripts/UI/UIPanels/UIStartGamePanel.h"
 
+namespace Quelbor {
+
 using namespace Engine;
 using namespace Tavrik;
 
-namespace Quelbor {
 namespace {
 
 constexpr float kSwingEnd = 292;

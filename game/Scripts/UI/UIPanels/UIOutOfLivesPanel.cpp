@@ -9,11 +9,12 @@
 #include "game/Scripts/General/TheGameMode.h"
 #include "game/Scripts/UI/UIElements/UITickingTimer.h"
 
+namespace Quelbor {
+
 using namespace Engine;
 using namespace Tavrik;
-using namespace Quelbor::Constants::Inventory;
+using namespace Constants::Inventory;
 
-namespace Quelbor {
 namespace {
 
 Item RefillItem() {

@@ -5,9 +5,9 @@
 #include "game/Scripts/UI/UI.h"
 #include "game/Scripts/UI/UIPanels/UIExitSurePanel.h"
 
-using namespace Engine;
-
 namespace Quelbor {
+
+using namespace Engine;
 
 ENGINE_COMPONENT(UIPausePanel);
 

@@ -8,9 +8,10 @@
 #include "game/Scripts/General/TheGameMode.h"
 #include "game/Scripts/UI/UIElements/UIProfilePicView.h"
 
+namespace Quelbor {
+
 using namespace Engine;
 
-namespace Quelbor {
 namespace {
 
 constexpr int kPictureCount = 16;

@@ -8,10 +8,11 @@
 #include "game/Scripts/UI/UIElements/UIRewardItemView.h"
 #include "toolkit/Scripts/General/Audio/Audio.h"
 
+namespace Quelbor {
+
 using namespace Engine;
 using namespace Tavrik;
 
-namespace Quelbor {
 namespace {
 
 constexpr std::size_t kRewardsInOneRow = 3;

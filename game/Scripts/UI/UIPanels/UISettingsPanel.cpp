@@ -11,10 +11,10 @@
 #include "toolkit/Scripts/Utils/Helpers/AppHelpers.h"
 #include "toolkit/Scripts/Utils/WebAddresses.h"
 
+namespace Quelbor {
+
 using namespace Engine;
 using namespace Tavrik;
-
-namespace Quelbor {
 
 ENGINE_COMPONENT(UISettingsPanel);
 

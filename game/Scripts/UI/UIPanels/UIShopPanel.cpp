@@ -7,10 +7,11 @@
 #include "game/Scripts/UI/UIElements/Shop/UIShopProductView.h"
 #include "game/Scripts/UI/UIElements/UIResourceView.h"
 
-using namespace Engine;
-using namespace Quelbor::Constants::Inventory;
-
 namespace Quelbor {
+
+using namespace Engine;
+using namespace Constants::Inventory;
+
 namespace {
 
 constexpr float kScrollDelay = 0.05f;

@@ -11,11 +11,12 @@
 #include "game/Scripts/UI/UIElements/UIWinSteakPart.h"
 #include "game/Scripts/UI/UIPanels/UIOutOfLivesPanel.h"
 
+namespace Quelbor {
+
 using namespace Engine;
 using namespace Tavrik;
-using Quelbor::Constants::Inventory::TYPE_BOOST;
+using Constants::Inventory::TYPE_BOOST;
 
-namespace Quelbor {
 namespace {
 
 constexpr int kTogglePitch = 204;
@@ -87,7 +88,10 @@ void UIStartGamePanel::ShowWinStreak(bool a_animate) {
 
 void UIStartGamePanel::OnPlayClick() {
     const TheGameMode& mode = TheGameMode::I();
-    if (!mode.GetHealthManager().CanPlay()) return mode.GetUI().OpenPanel<UIOutOfLivesPanel>();
+    if (!mode.GetHealthManager().CanPlay()) {
+        mode.GetUI().OpenPanel<UIOutOfLivesPanel>();
+        return;
+    }
 
     for (const Ref<UIMiniBoostButton>& toggle : m_boostMiniButton) {
         if (!toggle->On()) continue;

@@ -6,10 +6,11 @@
 #include "game/Scripts/UI/UIElements/UIMiniBoostButton.h"
 #include "game/Scripts/UI/UIPanels/UIStartGamePanel.h"
 
+namespace Quelbor {
+
 using namespace Engine;
 using namespace Tavrik;
 
-namespace Quelbor {
 namespace {
 
 constexpr float kBoostDelay = 0.75f;

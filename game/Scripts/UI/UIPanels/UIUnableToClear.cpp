@@ -10,10 +10,11 @@
 #include "game/Scripts/UI/UI.h"
 #include "game/Scripts/UI/UIPanels/UIExitSurePanel.h"
 
+namespace Quelbor {
+
 using namespace Engine;
 using namespace Tavrik;
 
-namespace Quelbor {
 namespace {
 
 /// The better one first.

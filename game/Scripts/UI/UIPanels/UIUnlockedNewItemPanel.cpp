@@ -5,10 +5,10 @@
 #include "game/Scripts/General/TheGameMode.h"
 #include "game/Scripts/UI/UIElements/UIItemView.h"
 
+namespace Quelbor {
+
 using namespace Engine;
 using namespace Tavrik;
-
-namespace Quelbor {
 
 ENGINE_COMPONENT(UIUnlockedNewItemPanel);
 

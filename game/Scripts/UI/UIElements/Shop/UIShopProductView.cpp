@@ -8,11 +8,12 @@
 #include "game/Scripts/UI/UIElements/UIItemView.h"
 #include "toolkit/Scripts/General/Locale/Locale.h"
 
+namespace Quelbor {
+
 using namespace Engine;
 using namespace Tavrik;
-using namespace Quelbor::Constants::Inventory;
+using namespace Constants::Inventory;
 
-namespace Quelbor {
 namespace {
 
 std::string AmountText(const Item& a_item) {
