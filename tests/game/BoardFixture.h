@@ -33,7 +33,6 @@ protected:
     void Prepare(const std::string& a_template, GameOptions a_options = {});
     void TearDown() override;
 
-    static Quelbor::MergeGameMode& Mode() { return *Quelbor::MergeGameMode::Instance(); }
     static Quelbor::Shelf& ShelfAt(int a_shelf) { return *Board::Shelves().at(a_shelf); }
     static Quelbor::Pickup& Ball(int a_shelf, int a_slot) { return *ShelfAt(a_shelf).ActivePickups().at(a_slot); }
     static std::vector<int> Front(int a_shelf) { return Board::IdsOf(ShelfAt(a_shelf).ActivePickups()); }

@@ -5,12 +5,12 @@
 #include "tests/game/GameTest.h"
 #include "toolkit/Scripts/Notifications/GameNotificationsManager.h"
 
+namespace Testing {
+namespace {
+
 using namespace Engine;
 using namespace Quelbor;
-using namespace Testing;
 using testing::ElementsAre;
-
-namespace {
 
 using Booting = GameTest;
 
@@ -82,7 +82,7 @@ TEST_F(GameMode, CallsEveryFifthLevelHard) {
 TEST_F(GameMode, GrantsTheChestAtOnceAndThenShowsIt) {
     Boot();
     GameDriver::Mode().OpenChest();
-    EXPECT_EQ(GameDriver::Amount("Hat", "UK"), 1);
+    EXPECT_EQ(game->Amount("Hat", "UK"), 1);
     game->Advance(1);
     EXPECT_EQ(Scenes::FindAll<UIRewardItemView>().size(), QuelborConfigs::GetLevelsConfig().chestRewards.size());
 }
@@ -92,7 +92,7 @@ TEST_F(GameMode, ShowsInterstitialsOnlyAfterTheFirstLevelsAndNotToAPlayerWhoIsFr
         Boot({.level = kOrdinaryLevel, .items = {{"ADSFREE", "ADSFREE", a_adsFree}}});
         Record().level = QuelborConfigs::InterStartsAfterLvl() + a_levelsPastFirst;
         game->Advance(Orvane::AdsManager::GetCooldownBetweenInters() + 1);
-        EXPECT_NE(GameDriver::Find("Banner"), nullptr);
+        EXPECT_NE(game->Find("Banner"), nullptr);
         return GameInstance::TryShowInter(Ui(), {}, "inter");
     };
     EXPECT_FALSE(showsOne(-1, 0));
@@ -106,7 +106,8 @@ TEST_F(GameMode, SaysSoWhenThereIsNoRewardedAdvertToShow) {
     EXPECT_TRUE(GameInstance::ShowRewardedWithSubstitution(Ui(), {}, "add_lives"));
     EXPECT_FALSE(GameInstance::ShowRewardedWithSubstitution(Ui(), {}, "add_lives"));
     game->Advance(0.2);
-    EXPECT_EQ(GameDriver::TextOf("Toast"), "No video right now. Try again soon!");
+    EXPECT_EQ(game->TextOf("Toast"), "No video right now. Try again soon!");
 }
 
 }  // namespace
+}  // namespace Testing

@@ -3,12 +3,12 @@
 #include "engine/assets/Assets.h"
 #include "tests/game/GameTest.h"
 
+namespace Testing {
+namespace {
+
 using namespace Engine;
 using namespace Quelbor;
-using namespace Testing;
 using Tavrik::Item;
-
-namespace {
 
 using Configuration = GameTest;
 
@@ -67,3 +67,4 @@ TEST(LevelProgress, TruncatesItsMaximumAndRewardsOnlyTheFirstStep) {
 }
 
 }  // namespace
+}  // namespace Testing

@@ -30,47 +30,39 @@ protected:
     void TearDown() override { Quit(); }
 
     /// Stands in the boot scene.
-    void Launch(const GameOptions& a_options = {}) {
-        Quit();
-        game.emplace(a_options);
-    }
-
+    void Launch(const GameOptions& a_options = {});
     /// In the lobby, or for a new player in the first level.
-    void Boot(const GameOptions& a_options = {.level = kOrdinaryLevel}) {
-        Launch(a_options);
-        if (!game->WaitUntilReady()) GiveUp();
-    }
-
-    void BootIntoLevel(const GameOptions& a_options = {.level = kOrdinaryLevel}) {
-        Launch(a_options);
-        if (!game->EnterLevel()) GiveUp();
-    }
-
+    void Boot(const GameOptions& a_options = {.level = kOrdinaryLevel});
+    void BootIntoLevel(const GameOptions& a_options = {.level = kOrdinaryLevel});
     /// Drops a ball beside the board, which starts the clock and changes nothing else.
-    void StartPlaying() {
-        for (const auto* ball : Engine::Scenes::FindAll<Quelbor::Pickup>()) {
-            if (Quelbor::MergeGameMode::Instance()->IsPlaying()) return;
-            game->Drag(Quelbor::QuelborStatics::Center(*ball), GameDriver::Find("Header")->Position());
-        }
-    }
+    void StartPlaying();
+
+    /// Three taps on the same spot, the last two on whatever is there by then.
+    void TapImpatiently(std::string_view a_name);
+    /// Sits through the advert that is on the screen, which must be for that placement, and closes an interstitial.
+    void WatchAdvert(const std::string& a_placement);
+    void SkipAdvert();
 
     std::vector<std::string> TakeErrors() { return std::exchange(game->Errors(), {}); }
 
+    template <class T>
+    static bool IsOpen() {
+        return Engine::Scenes::Find<T>() != nullptr;
+    }
+
+    static bool IsInLevel() { return Quelbor::MergeGameMode::Instance() != nullptr; }
+    static Quelbor::MergeGameMode& Mode() { return *Quelbor::MergeGameMode::Instance(); }
+    static Quelbor::UI& Ui() { return GameDriver::Mode().GetUI(); }
     static Quelbor::User& Player() { return GameDriver::Player(); }
     static Quelbor::UserData& Record() { return Player().GetUserData(); }
-    static Quelbor::UI& Ui() { return GameDriver::Mode().GetUI(); }
+    static int Owned(std::string_view a_resource) { return Player().ResourceAmount(a_resource); }
+    static int Stock(std::string_view a_boost) { return GameDriver::Amount("Boost", a_boost); }
 
     std::optional<GameDriver> game;
 
 private:
-    void Quit() {
-        if (game) EXPECT_THAT(game->Errors(), testing::IsEmpty());
-        game.reset();
-    }
-
-    [[noreturn]] void GiveUp() {
-        Engine::Log::Fatal("The game does not start: " + testing::PrintToString(game->Errors()));
-    }
+    void Quit();
+    [[noreturn]] void GiveUp();
 };
 
 }  // namespace Testing

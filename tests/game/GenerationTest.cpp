@@ -145,6 +145,14 @@ TEST_F(Generation, CountriesRunOutAndComeBackOnlyWithTheLastBallOfTheirId) {
     EXPECT_EQ(generator.GetActiveUIDForWand(), 99);
 }
 
+TEST_F(Generation, ADeadEndIsABoardWhoseOnlyRoomIsInBoxesAndBehindChains) {
+    Start({{{{0, 1, 1}}}, {{{0, 0, 1}}, "ChainedShelf"}, {{}, "ChainedShelf"}, {{}, "Box"}});
+    EXPECT_TRUE(Mode().levelGenerator->IsDeadEnd());
+
+    Apply("Hammer", 1);
+    EXPECT_FALSE(Mode().levelGenerator->IsDeadEnd());
+}
+
 TEST_F(Generation, AnInvalidTemplateIsNamedInOneError) {
     const std::string shelf = R"("children": [{"extends": "Board/Shelf"}]})";
     const std::string lines = R"({"LevelObject": {"predefinedDifficulty": {}, "predefinedLines": )";

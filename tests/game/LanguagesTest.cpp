@@ -8,13 +8,13 @@
 #include "toolkit/Scripts/General/Locale/Locale.h"
 #include "toolkit/Scripts/Utils/SaveLoadData.h"
 
+namespace Testing {
+namespace {
+
 using namespace Engine;
 using namespace Quelbor;
 using namespace Tavrik;
-using namespace Testing;
 using Tavrik::Constants::ELang;
-
-namespace {
 
 using Texts = std::map<std::string, std::string>;
 using Keys = std::set<std::string>;
@@ -167,3 +167,4 @@ INSTANTIATE_TEST_SUITE_P(, Language, testing::ValuesIn(AllLanguages()),
                          [](const auto& a_info) { return a_info.param; });
 
 }  // namespace
+}  // namespace Testing

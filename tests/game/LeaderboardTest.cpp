@@ -5,14 +5,14 @@
 #include "game/Scripts/UI/LobbyUI/UIPlayerView.h"
 #include "tests/game/GameTest.h"
 
+namespace Testing {
+namespace {
+
 using namespace Engine;
 using namespace Quelbor;
 using namespace std::chrono;
 
-namespace Testing {
-namespace {
-
-class LeaderboardTest : public GameTest {
+class Leaderboard : public GameTest {
 protected:
     void OpenWith(int a_xp) {
         Boot({.level = kOrdinaryLevel, .items = {Resource("XP", a_xp)}});
@@ -26,7 +26,7 @@ protected:
     }
 };
 
-TEST_F(LeaderboardTest, TenRowsStandAroundThePlaceThatTheXPGives) {
+TEST_F(Leaderboard, TenRowsStandAroundThePlaceThatTheXPGives) {
     struct Case {
         int xp;
         int firstPlace;
@@ -51,7 +51,7 @@ TEST_F(LeaderboardTest, TenRowsStandAroundThePlaceThatTheXPGives) {
     }
 }
 
-TEST_F(LeaderboardTest, TheBoardIsMadeOnceAndItsRowsEnterOnEveryVisit) {
+TEST_F(Leaderboard, TheBoardIsMadeOnceAndItsRowsEnterOnEveryVisit) {
     OpenWith(500);
     EXPECT_EQ(game->TextOf("First/Amount"), "9540");
     EXPECT_EQ(game->TextOf("WeekTimer"), "4d 11h");
@@ -67,7 +67,7 @@ TEST_F(LeaderboardTest, TheBoardIsMadeOnceAndItsRowsEnterOnEveryVisit) {
     EXPECT_EQ(Text(Row(0), "Name"), leader);
 }
 
-TEST(LeaderboardWeekTest, EndsWithTheNextSundayEvenOnASunday) {
+TEST(LeaderboardWeek, EndsWithTheNextSundayEvenOnASunday) {
     const auto endFrom = [](int a_day) {
         return LeaderboardRules::WeekEnd(local_days{January / a_day / 2025} + hours{9});
     };
@@ -76,7 +76,7 @@ TEST(LeaderboardWeekTest, EndsWithTheNextSundayEvenOnASunday) {
     EXPECT_EQ(endFrom(19), local_days{January / 27 / 2025} - seconds{1});
 }
 
-TEST_F(LeaderboardTest, AfterAWinTheRowClimbsFromItsEarlierPlaceAndStaysInView) {
+TEST_F(Leaderboard, AfterAWinTheRowClimbsFromItsEarlierPlaceAndStaysInView) {
     struct Case {
         int xp;
         int myRow;

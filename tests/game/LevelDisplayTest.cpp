@@ -5,21 +5,20 @@
 #include "game/Scripts/UI/GameUI/GameUI.h"
 #include "game/Scripts/UI/GameUI/UIAdChainButton.h"
 #include "game/Scripts/UI/GameUI/UIComboTimer.h"
-#include "services/ads/house/HouseAdvert.h"
 #include "tests/game/GameTest.h"
 #include "toolkit/Scripts/General/Persistence.h"
 #include "toolkit/Scripts/UI/UIResVFX/UIResVFXAsync.h"
 #include "toolkit/Scripts/UI/UIResVFX/UIResVFXBunchAsync.h"
 
+namespace Testing {
+namespace {
+
 using namespace Engine;
 using namespace Quelbor;
-using namespace Testing;
-
-namespace {
 
 class LevelDisplay : public GameTest {
 protected:
-    static GameUI& Display() { return MergeGameMode::Instance()->GetGameUI(); }
+    static GameUI& Display() { return Mode().GetGameUI(); }
 
     bool ClockRuns() {
         const std::optional<std::string> before = GameDriver::TextOf("Timer");
@@ -30,44 +29,44 @@ protected:
 
 TEST_F(LevelDisplay, ShowsTheLevelAndItsTimeWhichRunsFromTheFirstDrop) {
     BootIntoLevel();
-    EXPECT_EQ(GameDriver::TextOf("LevelText"), "Level 11");
-    EXPECT_EQ(GameDriver::TextOf("Timer"), "03:30");
-    EXPECT_EQ(GameDriver::Find("HardSky"), nullptr);
+    EXPECT_EQ(game->TextOf("LevelText"), "Level 11");
+    EXPECT_EQ(game->TextOf("Timer"), "03:30");
+    EXPECT_EQ(game->Find("HardSky"), nullptr);
     EXPECT_FALSE(ClockRuns());
     StartPlaying();
     EXPECT_TRUE(ClockRuns());
 
     BootIntoLevel({.level = 14});
-    EXPECT_NE(GameDriver::Find("HardSky"), nullptr);
+    EXPECT_NE(game->Find("HardSky"), nullptr);
 }
 
 TEST_F(LevelDisplay, GivesWayToTheHandOnTheFirstLevelWhichIsUntimed) {
     BootIntoLevel({});
-    EXPECT_EQ(GameDriver::Find("Timer"), nullptr);
-    EXPECT_EQ(GameDriver::Find("HammerButton"), nullptr);
-    EXPECT_NE(GameDriver::Find("PointerHand"), nullptr);
+    EXPECT_EQ(game->Find("Timer"), nullptr);
+    EXPECT_EQ(game->Find("HammerButton"), nullptr);
+    EXPECT_NE(game->Find("PointerHand"), nullptr);
     Display().StartGameTimer();
     EXPECT_FALSE(Display().GameTimer().IsTicking());
 }
 
 TEST_F(LevelDisplay, KeepsALockedBoostFromBeingUsedOrHintedAt) {
     BootIntoLevel({.level = 1, .items = {Boost("Shuffle", 3)}});
-    EXPECT_EQ(GameDriver::TextOf("ShuffleButton"), "Lv 5");
-    game->Tap(GameDriver::ToScreen(*GameDriver::Find("ShuffleButton")));
-    EXPECT_EQ(GameDriver::Amount("Boost", "Shuffle"), 3);
+    EXPECT_EQ(game->TextOf("ShuffleButton"), "Lv 5");
+    game->Tap(game->ToScreen(*game->Find("ShuffleButton")));
+    EXPECT_EQ(Stock("Shuffle"), 3);
     Display().ShowHint(true);
-    EXPECT_EQ(GameDriver::Find("Hint"), nullptr);
+    EXPECT_EQ(game->Find("Hint"), nullptr);
 }
 
 TEST_F(LevelDisplay, CountsTheStockOfABoostAsItIsGainedAndUsed) {
     BootIntoLevel();
-    EXPECT_EQ(GameDriver::TextOf("FreezeButton"), "+");
+    EXPECT_EQ(game->TextOf("FreezeButton"), "+");
     Player().AddItem(Boost("Freeze", 1));
-    EXPECT_EQ(GameDriver::TextOf("FreezeButton"), "1");
+    EXPECT_EQ(game->TextOf("FreezeButton"), "1");
     game->Tap("FreezeButton");
-    EXPECT_EQ(GameDriver::TextOf("FreezeButton"), "0");
+    EXPECT_EQ(game->TextOf("FreezeButton"), "0");
     game->Tap("FreezeButton");
-    EXPECT_EQ(GameDriver::Amount("Boost", "Freeze"), 0);
+    EXPECT_EQ(Stock("Freeze"), 0);
 }
 
 TEST_F(LevelDisplay, LendsEveryUnlockedBoostToALevelOpenedWithoutTheBoot) {
@@ -78,7 +77,7 @@ TEST_F(LevelDisplay, LendsEveryUnlockedBoostToALevelOpenedWithoutTheBoot) {
     Scenes::Load(QuelborStatics::kLevelScene);
     ASSERT_TRUE(engine.AdvanceUntil(&GameDriver::IsReady));
     EXPECT_EQ(GameDriver::TextOf("WandButton"), "10");
-    EXPECT_EQ(GameDriver::Amount("Boost", "Wand"), 0);
+    EXPECT_EQ(Stock("Wand"), 0);
 }
 
 TEST_F(LevelDisplay, TakesAChainOffOnlyForAnAdvertWatchedToItsEnd) {
@@ -93,28 +92,24 @@ TEST_F(LevelDisplay, TakesAChainOffOnlyForAnAdvertWatchedToItsEnd) {
     const std::vector<Shelf*> shelves = Scenes::FindAll<Shelf>();
     const Shelf& shelf =
         **std::ranges::find_if(shelves, [&](Shelf* a_one) { return button->Object().IsWithin(*a_one); });
-    const auto advertIsOver = [] { return !Scenes::Find<Orvane::HouseAdvert>(); };
 
     game->Tap(*button);
-    game->TapWhenReady("AdClose");
-    game->AdvanceUntil(advertIsOver);
+    SkipAdvert();
     game->Advance(2);
     EXPECT_TRUE(shelf.IsLocked());
 
     game->Tap(*button);
-    game->Advance(1);
-    game->AdvanceUntil(advertIsOver);
-    game->Advance(1);
+    WatchAdvert("ad_chain");
     EXPECT_FALSE(shelf.IsLocked());
 }
 
 TEST_F(LevelDisplay, HintsAtTheFirstBoostInStock) {
     BootIntoLevel({.level = kOrdinaryLevel, .items = {Boost("Hammer", 0), Boost("Wand", 1), Boost("Freeze", 1)}});
     Display().ShowHint(true);
-    EXPECT_EQ(GameDriver::TextOf("Hint"), "Paints up to 9 balls with the same flag");
-    EXPECT_NEAR(GameDriver::Find("Hint/Tail")->Position().x, Display().GetBoostTransform("Wand").x, 0.01);
+    EXPECT_EQ(game->TextOf("Hint"), "Paints up to 9 balls with the same flag");
+    EXPECT_NEAR(game->Find("Hint/Tail")->Position().x, Display().GetBoostTransform("Wand").x, 0.01);
     Display().ShowHint(false);
-    EXPECT_EQ(GameDriver::Find("Hint"), nullptr);
+    EXPECT_EQ(game->Find("Hint"), nullptr);
 }
 
 TEST_F(LevelDisplay, StaysFrozenUntilTheLastOfTwoFreezesEnds) {
@@ -124,10 +119,10 @@ TEST_F(LevelDisplay, StaysFrozenUntilTheLastOfTwoFreezesEnds) {
     game->Advance(5);
     game->Tap("FreezeButton");
     game->Advance(6);
-    EXPECT_NE(GameDriver::Find("Frost"), nullptr);
+    EXPECT_NE(game->Find("Frost"), nullptr);
     EXPECT_FALSE(ClockRuns());
     game->Advance(4);
-    EXPECT_EQ(GameDriver::Find("Frost"), nullptr);
+    EXPECT_EQ(game->Find("Frost"), nullptr);
     EXPECT_TRUE(ClockRuns());
 }
 
@@ -140,14 +135,14 @@ TEST_F(LevelDisplay, DrainsTheComboBarAndShowsTheXpWhenTheStarsHaveLanded) {
     Display().ShowUIResVFX(Resource("XP", 3), {100, -200, 0});
     game->Advance(0.6);
     EXPECT_EQ(Scenes::FindAll<Tavrik::UIResVFXAsync>().size(), 3u);
-    EXPECT_EQ(GameDriver::TextOf("ComboBar/Stars"), "0");
+    EXPECT_EQ(game->TextOf("ComboBar/Stars"), "0");
     game->Advance(0.4);
-    EXPECT_EQ(GameDriver::TextOf("ComboBar/Stars"), "1");
-    EXPECT_EQ(GameDriver::TextOf("ComboText"), "Combo x2");
+    EXPECT_EQ(game->TextOf("ComboBar/Stars"), "1");
+    EXPECT_EQ(game->TextOf("ComboText"), "Combo x2");
     EXPECT_NEAR(bar.Object().GetInChildren<Slider>()->Value(), 0.5, 0.02);
     game->Advance(1.1);
-    EXPECT_EQ(GameDriver::TextOf("ComboBar/Stars"), "4");
-    EXPECT_EQ(GameDriver::TextOf("ComboText"), "");
+    EXPECT_EQ(game->TextOf("ComboBar/Stars"), "4");
+    EXPECT_EQ(game->TextOf("ComboText"), "");
     EXPECT_EQ(Scenes::Find<Tavrik::UIResVFXBunchAsync>(), nullptr);
 }
 
@@ -159,13 +154,14 @@ TEST_F(LevelDisplay, KeepsItsButtonsInsideTheSafeAreaAndAboveTheBanner) {
         ASSERT_TRUE(game->EnterLevel());
         game->Advance(2);
         for (const char* name : {"ProfileButton", "PauseButton", "HammerButton", "FreezeButton"}) {
-            const SceneObject& button = *GameDriver::Find(name);
+            const SceneObject& button = *game->Find(name);
             const Rect place = button.WorldRect();
-            EXPECT_EQ(GameDriver::Obstacle(button), "") << name;
-            EXPECT_TRUE(safe.Contains(GameDriver::ToScreen(Vec3{place.max, 0}))) << name;
-            EXPECT_GT(place.min.y, GameDriver::Find("Banner/Strip")->WorldRect().max.y) << name;
+            EXPECT_EQ(game->Obstacle(button), "") << name;
+            EXPECT_TRUE(safe.Contains(game->ToScreen(Vec3{place.max, 0}))) << name;
+            EXPECT_GT(place.min.y, game->Find("Banner/Strip")->WorldRect().max.y) << name;
         }
     }
 }
 
 }  // namespace
+}  // namespace Testing

@@ -8,11 +8,11 @@
 #include "tests/game/LevelPanelTest.h"
 #include "tests/support/ScriptedMediation.h"
 
-using namespace Engine;
-using namespace Quelbor;
-
 namespace Testing {
 namespace {
+
+using namespace Engine;
+using namespace Quelbor;
 
 /// After the tutorial, and before the interstitials.
 constexpr int kQuietLevel = 9;
@@ -22,7 +22,7 @@ protected:
     void ExpectPlayToGoOnWithTwoMinutes() {
         game->Advance(1);
         EXPECT_FALSE(IsOpen<UIGameOverPanel>());
-        EXPECT_NEAR(Level().GetGameUI().GameTimer().Seconds(), 118, 1);
+        EXPECT_NEAR(Mode().GetGameUI().GameTimer().Seconds(), 118, 1);
         EXPECT_EQ(BoardPlayer{*game}.PlayLevel(), BoardPlayer::EOutcome::Won);
     }
 
@@ -78,29 +78,29 @@ TEST_F(LevelLostPanels, OnlyAWatchedAdvertLetsPlayGoOn) {
     RunOutOfTime();
     game->Tap("PlayOnAdButton");
     SkipAdvert();
-    EXPECT_TRUE(Level().IsTimedOut());
+    EXPECT_TRUE(Mode().IsTimedOut());
 
     game->Advance(5);
     TapImpatiently("PlayOnAdButton");
-    WatchAdvert();
+    WatchAdvert("add_more_time");
     ExpectPlayToGoOnWithTwoMinutes();
 }
 
 TEST_F(LevelLostPanels, ClosingFirstShowsTheLossesAndThenCostsOneLifeAndTheStreak) {
     for (const int level : {kQuietLevel, kOrdinaryLevel}) {
         SCOPED_TRACE(level);
-        BootIntoLevel({.level = level, .editRecord = [](UserData& a_record) { a_record.winStreak = 1; }});
+        BootIntoLevel({.level = level, .editRecord = [](UserData& o_record) { o_record.winStreak = 1; }});
         RunOutOfTime();
         game->Tap("CloseButton");
         game->Advance(1);
         EXPECT_FALSE(game->Find("Offer"));
         EXPECT_EQ(game->TextOf("LostLives"), "-1");
-        EXPECT_EQ(game->TextOf("LostStars"), fmt::format("-{}", Level().XPItem().amount));
+        EXPECT_EQ(game->TextOf("LostStars"), fmt::format("-{}", Mode().XPItem().amount));
         EXPECT_FALSE(game->Find("LostSpecial"));
         EXPECT_EQ(Owned("LIFE"), 5);
 
         TapImpatiently("CloseButton");
-        if (level == kOrdinaryLevel) WatchAdvert();
+        if (level == kOrdinaryLevel) WatchAdvert("inter");
         WaitForScene();
         EXPECT_FALSE(IsInLevel());
         EXPECT_EQ(Owned("LIFE"), 4);
@@ -110,7 +110,7 @@ TEST_F(LevelLostPanels, ClosingFirstShowsTheLossesAndThenCostsOneLifeAndTheStrea
 }
 
 TEST_F(LevelLostPanels, LeavingCostsNoLifeWhileInfiniteLivesRun) {
-    BootIntoLevel({.level = kQuietLevel, .editRecord = [](UserData& a_record) { a_record.timeUntilInfLives = 600; }});
+    BootIntoLevel({.level = kQuietLevel, .editRecord = [](UserData& o_record) { o_record.timeUntilInfLives = 600; }});
     AskToLeave();
     EXPECT_EQ(game->TextOf("LostLives"), "-0");
     EXPECT_FALSE(game->Find("LostStars"));
@@ -137,7 +137,7 @@ TEST_F(LevelLostPanels, LivesThatAreLostByLeavingComeBackByTimeByPriceAndByAdver
     game->Tap("RefillButton");
     EXPECT_EQ(Owned("LIFE"), 0);
     TapImpatiently("RefillAdButton");
-    WatchAdvert();
+    WatchAdvert("add_lives");
     game->Advance(1);
     EXPECT_EQ(Owned("LIFE"), 5);
     EXPECT_EQ(Owned("SOFT"), 599);
@@ -160,7 +160,7 @@ TEST_F(LevelLostPanels, WithNoAdvertToShowTheOtherOffersStillAnswer) {
 TEST_F(LevelLostPanels, TheDeadEndHintPointsAtABoostInStockAndGoesWhenItIsUsed) {
     BootIntoLevel({.level = kQuietLevel, .items = {Boost("Hammer", 0), Boost("Shuffle", 1)}});
     OpenDeadEnd();
-    const Vec3 shuffleButton = Level().GetGameUI().GetBoostTransform("Shuffle");
+    const Vec3 shuffleButton = Mode().GetGameUI().GetBoostTransform("Shuffle");
     EXPECT_LT(glm::distance(game->Find("UIUnableToClear/Arrow")->Position(), shuffleButton), 0.01f);
     game->Tap(game->ToScreen(shuffleButton));
     game->Advance(1);
@@ -170,6 +170,20 @@ TEST_F(LevelLostPanels, TheDeadEndHintPointsAtABoostInStockAndGoesWhenItIsUsed) 
     EXPECT_FALSE(game->Find("UIUnableToClear/Arrow"));
     game->Tap("LeaveButton");
     EXPECT_TRUE(game->WaitForPanel<UIExitSurePanel>());
+}
+
+TEST_F(LevelLostPanels, GoingOnFromADeadEndBringsShufflesAndNoTime) {
+    BootIntoLevel({.level = kQuietLevel});
+    StartPlaying();
+    Mode().PauseGame(true);
+    Ui().StartTask(Ui().ShowPanel<UIGameOverPanel>(false));
+    ASSERT_TRUE(game->AdvanceUntil([] { return Scenes::Find<UIGameOverPanel>(EInclude::Inactive); }));
+    Scenes::Find<UIGameOverPanel>(EInclude::Inactive)->Show(EGameOverReason::DEADEND);
+
+    TapImpatiently("PlayOnButton");
+    EXPECT_EQ(Stock("Shuffle"), 800);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_LT(Mode().GetGameUI().GameTimer().Seconds(), 210);
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ TEST_F(LevelPlay, TheLastMergeWinsOnceAndStopsTheTimerForGood) {
     Settle();
     EXPECT_FALSE(Timer().IsTicking());
     EXPECT_EQ(Mode().Level(), kLevel + 1);
-    EXPECT_EQ(game->Amount("Resource", "XP"), 2);
+    EXPECT_EQ(Owned("XP"), 2);
     EXPECT_EQ(TimesPlayed("WinPanel"), 1);
     EXPECT_THAT(LevelEvents(), ElementsAre(HasSubstr(R"("level":9)"), HasSubstr(R"("result":"won","level":10)")));
 }

@@ -8,13 +8,13 @@
 #include "game/Scripts/UI/UIPanels/UIUnlockedNewItemPanel.h"
 #include "tests/game/LevelPanelTest.h"
 
+namespace Testing {
+namespace {
+
 using namespace Engine;
 using namespace Quelbor;
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-namespace Testing {
-namespace {
 
 using LevelStartPanels = LevelPanelTest;
 
@@ -34,7 +34,7 @@ TEST_F(LevelStartPanels, AHardLevelIsMarkedAndTheStreakSaysWhenItOpens) {
 }
 
 TEST_F(LevelStartPanels, FromTheLobbyTheStreakStandsAtItsValueAndThePanelCloses) {
-    Boot({.level = kOrdinaryLevel, .editRecord = [](UserData& a_record) { a_record.winStreak = 2; }});
+    Boot({.level = kOrdinaryLevel, .editRecord = [](UserData& o_record) { o_record.winStreak = 2; }});
     OpenStartPanel();
     EXPECT_EQ(game->TextOf("DifficultyTag"), "Normal");
     EXPECT_FALSE(game->Find("StreakLocked"));
@@ -74,7 +74,7 @@ TEST_F(LevelStartPanels, AWatchedAdvertStartsWithThreeFreeBoostsEvenWithoutLives
 
     game->Advance(5);
     TapImpatiently("FreeBoostsButton");
-    WatchAdvert();
+    WatchAdvert("add_3_start_boosts");
     game->Step();
     EXPECT_THAT(Player().ChosenStartBoosts, ElementsAre("StartHammer", "MoreTime", "XPBoost"));
     WaitForScene();
@@ -83,8 +83,8 @@ TEST_F(LevelStartPanels, AWatchedAdvertStartsWithThreeFreeBoostsEvenWithoutLives
 }
 
 TEST_F(LevelStartPanels, InfiniteLivesStartALevelWithNoLifeLeft) {
-    Boot({.level = kOrdinaryLevel, .items = {Resource("LIFE", 0)}, .editRecord = [](UserData& a_record) {
-              a_record.timeUntilInfLives = 600;
+    Boot({.level = kOrdinaryLevel, .items = {Resource("LIFE", 0)}, .editRecord = [](UserData& o_record) {
+              o_record.timeUntilInfLives = 600;
           }});
     ASSERT_EQ(Owned("LIFE"), 0);
     OpenStartPanel();
@@ -139,10 +139,10 @@ TEST_F(LevelStartPanels, ALessonPointsAtItsToggleAndAppliesItsBoostOnce) {
         EXPECT_NE(game->Obstacle(*game->Find("FreeBoostsButton")), "");
 
         std::vector<std::string> applied;
-        Level().boostsController->e_onBoostAddedRemoved.Subscribe(
-            Level(), [&applied](const Tavrik::Item& a_boost, bool a_added) {
-                if (a_added) applied.push_back(a_boost.id);
-            });
+        Mode().boostsController->e_onBoostAddedRemoved.Subscribe(Mode(),
+                                                                 [&applied](const Tavrik::Item& a_boost, bool a_added) {
+                                                                     if (a_added) applied.push_back(a_boost.id);
+                                                                 });
         TapImpatiently("TryButton");
         game->Advance(3);
         EXPECT_THAT(applied, ElementsAre(boost));

@@ -1,14 +1,16 @@
+#include "engine/text/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/Scripts/UI/UIPanels/UIRewardPanel.h"
 #include "tests/game/LevelPanelTest.h"
 
-using namespace Engine;
-using namespace Quelbor;
-
 namespace Testing {
 namespace {
 
+using namespace Engine;
+using namespace Quelbor;
+
 constexpr int kWinsPerChest = 15;
+constexpr int kFirstRatedLevel = 9;
 
 int CoinsInChest() {
     const std::vector<Tavrik::Item>& rewards = QuelborConfigs::GetLevelsConfig().chestRewards;
@@ -38,7 +40,7 @@ protected:
 
 TEST_F(LevelWonPanel, ThePlainClaimComesLateAddsNothingAndOpensOneStartPanelThatCannotBeClosed) {
     WinLastTutorialLevel();
-    const int stars = Level().XPItem().amount;
+    const int stars = Mode().XPItem().amount;
     EXPECT_EQ(game->TextOf("StarsWon"), fmt::format("<sprite name=XP>{}", stars));
     EXPECT_NE(game->Obstacle(*game->Find("ClaimButton")), "");
 
@@ -50,6 +52,19 @@ TEST_F(LevelWonPanel, ThePlainClaimComesLateAddsNothingAndOpensOneStartPanelThat
     EXPECT_EQ(Owned("XP"), stars);
     EXPECT_EQ(game->Find("Panels")->ChildCount(), 1);
     EXPECT_FALSE(game->Find("CloseButton"));
+}
+
+TEST_F(LevelWonPanel, ItsLeaderboardCountsTheLevelsStarsIntoThePlayersRow) {
+    WinLastTutorialLevel();
+    const SceneObject& rows = *game->Find("Rows");
+    ASSERT_EQ(rows.ChildCount(), 9);
+    const SceneObject& held = rows.Parent()->Child(rows.Parent()->ChildCount() - 1);
+    const Label& points = *held.Find("Amount")->Get<Label>();
+    EXPECT_EQ(points.Text(), "0");
+
+    game->Advance(1.5);
+    EXPECT_EQ(held.Parent(), &rows);
+    EXPECT_EQ(points.Text(), std::to_string(Mode().XPItem().amount));
 }
 
 TEST_F(LevelWonPanel, AWonLevelCannotBePausedAndLeft) {
@@ -69,7 +84,7 @@ TEST_F(LevelWonPanel, TheAdvertClaimPaysWhatTheLabelShowedInAll) {
         EXPECT_EQ(StopMarkerNear(static_cast<float>(x)), multiplier);
         EXPECT_EQ(game->TextOf("PromisedStars"), std::to_string(multiplier * stars));
 
-        WatchAdvert();
+        WatchAdvert("claim_xp");
         ASSERT_TRUE(game->WaitForPanel<UIStartGamePanel>());
         EXPECT_EQ(Owned("XP"), multiplier * stars);
     }
@@ -92,7 +107,7 @@ TEST_F(LevelWonPanel, AnEarlyClaimGrantsTheChestOnceAndShowsItOnTop) {
         SCOPED_TRACE(byAdvert);
         WinLastTutorialLevel(kWinsPerChest - 1);
         game->TapWhenReady(byAdvert ? "ClaimAdButton" : "ClaimButton");
-        if (byAdvert) WatchAdvert();
+        if (byAdvert) WatchAdvert("claim_xp");
         game->Advance(5);
         EXPECT_EQ(Owned("SOFT"), CoinsInChest());
         EXPECT_EQ(Owned("CHEST_PROGRESS"), 0);
@@ -123,11 +138,14 @@ TEST_F(LevelWonPanel, ANewPlayerPlaysThroughTheTutorialUpToTheFirstChest) {
     const int coins = Owned("SOFT");
     for (int level = 0; level < kWinsPerChest; ++level) {
         SCOPED_TRACE(level);
-        ASSERT_EQ(Level().Level(), level);
+        ASSERT_EQ(Mode().Level(), level);
         if (level >= 2 && level <= 8) game->TapWhenReady(level <= 5 ? "OkButton" : "TryButton");
         game->Advance(1);
         ASSERT_NO_FATAL_FAILURE(Win());
-        if (game->Find("UIRateUs")) game->TapWhenReady("NoButton");
+        const bool asksForRating = game->Find("UIRateUs") != nullptr;
+        if (level < kFirstRatedLevel) EXPECT_FALSE(asksForRating);
+        if (level == kFirstRatedLevel) EXPECT_TRUE(asksForRating);
+        if (asksForRating) game->TapWhenReady("NoButton");
         if (level == kWinsPerChest - 1) break;
 
         game->TapWhenReady("ClaimButton");

@@ -1,10 +1,11 @@
 #include "tests/game/GameTest.h"
+#include "toolkit/Scripts/General/Persistence.h"
+
+namespace Testing {
+namespace {
 
 using namespace Engine;
 using namespace Quelbor;
-using namespace Testing;
-
-namespace {
 
 class Lives : public GameTest {
 protected:
@@ -103,7 +104,19 @@ TEST_F(Lives, LeavingALevelCostsALifeAndTheStreakButNeverGoesBelowNone) {
     EXPECT_EQ(Record().winStreak, 0);
     EXPECT_EQ(Time::Scale(), 1);
     game->Advance(0.5);
-    EXPECT_EQ(GameDriver::Find("Toast"), nullptr);
+    EXPECT_EQ(game->Find("Toast"), nullptr);
+}
+
+TEST_F(Lives, LeavingStoresTheLostLifeAtOnceAndTheLostStreakWithTheNextSave) {
+    const auto stored = [] { return Tavrik::Persistence::GetEncrypted<UserData>("UserData").value(); };
+    Boot();
+    Record().winStreak = 2;
+
+    GameDriver::Mode().OnLeaveGame();
+    EXPECT_EQ(stored().inv.Get("Resource", "LIFE")->amount, 4);
+
+    game->SetFocus(false);
+    EXPECT_EQ(stored().winStreak, 0);
 }
 
 TEST_F(Lives, InfiniteOnesSpareTheLifeAndANewGrantReplacesTheOld) {
@@ -136,3 +149,4 @@ TEST_F(Lives, InfiniteOnesRunOnWhileTheGameIsClosed) {
 }
 
 }  // namespace
+}  // namespace Testing

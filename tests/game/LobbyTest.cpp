@@ -3,16 +3,16 @@
 #include "tests/game/GameTest.h"
 #include "toolkit/Scripts/Utils/TimerFormat.h"
 
+namespace Testing {
+namespace {
+
 using namespace Engine;
 using namespace Quelbor;
 using testing::ElementsAre;
 
-namespace Testing {
-namespace {
-
 using ETab = UIMenu::EMenuPanelTypes;
 
-class LobbyTest : public GameTest {
+class Lobby : public GameTest {
 protected:
     static std::vector<std::string> ShownTabs() {
         std::vector<std::string> names;
@@ -29,7 +29,7 @@ protected:
     }
 };
 
-TEST_F(LobbyTest, OpensOnTheHomeTabWithThePlayersAmounts) {
+TEST_F(Lobby, OpensOnTheHomeTabWithThePlayersAmounts) {
     Boot({.level = kOrdinaryLevel, .items = {Resource("SOFT", 2560), Resource("HARD", 120)}});
     game->Advance(0.5);
     EXPECT_THAT(ShownTabs(), ElementsAre("HomeTab"));
@@ -39,7 +39,7 @@ TEST_F(LobbyTest, OpensOnTheHomeTabWithThePlayersAmounts) {
     EXPECT_EQ(LivesTime(), "Full");
 }
 
-TEST_F(LobbyTest, TabsSlideInFromTheSideOnWhichTheyLie) {
+TEST_F(Lobby, TabsSlideInFromTheSideOnWhichTheyLie) {
     Boot();
     game->Advance(0.5);
     game->Tap("ShopButton");
@@ -63,7 +63,7 @@ TEST_F(LobbyTest, TabsSlideInFromTheSideOnWhichTheyLie) {
     EXPECT_EQ(XOf("ShopTab"), 0);
 }
 
-TEST_F(LobbyTest, LockedTabsOnlyShowAToast) {
+TEST_F(Lobby, LockedTabsOnlyShowAToast) {
     Boot();
     for (const char* button : {"TeamButton", "ChallengeButton"}) {
         game->Tap(button);
@@ -75,7 +75,7 @@ TEST_F(LobbyTest, LockedTabsOnlyShowAToast) {
     }
 }
 
-TEST_F(LobbyTest, AShakenPadlockReturnsToRest) {
+TEST_F(Lobby, AShakenPadlockReturnsToRest) {
     Boot();
     Scenes::Find<UIMenu>()->GetMenuButtonByType(ETab::TEAM)->LockAnimOnClickEvent();
     const SceneObject& lock = *game->Find("TeamButton/Lock");
@@ -86,7 +86,7 @@ TEST_F(LobbyTest, AShakenPadlockReturnsToRest) {
     EXPECT_EQ(lock.LocalRotation(), kNoRotation);
 }
 
-TEST_F(LobbyTest, ACounterLeadsToTheShopTabAndOpensNoWindow) {
+TEST_F(Lobby, ACounterLeadsToTheShopTabAndOpensNoWindow) {
     Boot();
     for (const char* counter : {"Coins", "Gems"}) {
         game->Tap(counter);
@@ -96,7 +96,7 @@ TEST_F(LobbyTest, ACounterLeadsToTheShopTabAndOpensNoWindow) {
     }
 }
 
-TEST_F(LobbyTest, TheLivesFollowTheRealCountdownThroughRefillsAndAbsences) {
+TEST_F(Lobby, TheLivesFollowTheRealCountdownThroughRefillsAndAbsences) {
     Boot({.level = kOrdinaryLevel, .items = {Resource("LIFE", 2)}, .editRecord = [](UserData& o_record) {
               o_record.timeUntilHealthRestored = 8;
           }});
@@ -114,7 +114,7 @@ TEST_F(LobbyTest, TheLivesFollowTheRealCountdownThroughRefillsAndAbsences) {
     EXPECT_EQ(LivesTime(), "Full");
 }
 
-TEST_F(LobbyTest, WhenInfiniteLivesEndTheWidgetShowsWhatIsReallyLeft) {
+TEST_F(Lobby, WhenInfiniteLivesEndTheWidgetShowsWhatIsReallyLeft) {
     for (const int lives : {2, 5}) {
         Boot({.level = kOrdinaryLevel, .items = {Resource("LIFE", lives)}});
         Player().AddItem(Boost("INF_LIFE", 3));
@@ -127,7 +127,7 @@ TEST_F(LobbyTest, WhenInfiniteLivesEndTheWidgetShowsWhatIsReallyLeft) {
     }
 }
 
-TEST_F(LobbyTest, FullProgressSendsItsRewardToTheHeaderAndGrantsIt) {
+TEST_F(Lobby, FullProgressSendsItsRewardToTheHeaderAndGrantsIt) {
     Boot({.level = kOrdinaryLevel, .items = {Resource("SOFT", 100)}});
     UIProgressSlider& slider = *game->Build(R"({"extends": "Widgets/Bar", "UIItemView": {}, "UIProgressSlider": {
         "m_sliderImage": ".", "m_rewardView": ".", "m_reward": {"type": "Resource", "id": "SOFT", "amount": 50}}})",

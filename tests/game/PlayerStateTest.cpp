@@ -2,13 +2,13 @@
 #include "tests/game/GameTest.h"
 #include "toolkit/Scripts/General/Persistence.h"
 
+namespace Testing {
+namespace {
+
 using namespace Engine;
 using namespace Quelbor;
-using namespace Testing;
 using Tavrik::Item;
 using testing::ElementsAre;
-
-namespace {
 
 using PlayerState = GameTest;
 
@@ -103,7 +103,7 @@ TEST_F(PlayerState, ThatIsAbsurdStillPlays) {
 
         game->Advance(2);
         Player().OnGameWin(Resource("XP", 50));
-        EXPECT_GE(Player().ResourceAmount("XP"), 50);
+        EXPECT_GE(Owned("XP"), 50);
         EXPECT_TRUE(game->Relaunch(1000));
         EXPECT_GT(Record().level, 0);
     }
@@ -136,14 +136,15 @@ TEST_F(PlayerState, PaysWhatItHoldsAndOtherwiseSaysSo) {
     EXPECT_TRUE(Player().Pay(Resource("SOFT", 60)));
     EXPECT_FALSE(Player().UserCanBuy(41, "SOFT", true, false));
     game->Advance(0.5);
-    EXPECT_EQ(GameDriver::Find("Toast"), nullptr);
+    EXPECT_EQ(game->Find("Toast"), nullptr);
 
     EXPECT_FALSE(Player().Pay(Resource("SOFT", 41)));
     EXPECT_FALSE(Player().Pay(Resource("NeverOwned", 1)));
     EXPECT_FALSE(GameDriver::Mode().TryBuy({"Resource", "HARD", 1}));
-    EXPECT_EQ(Player().ResourceAmount("SOFT"), 40);
+    EXPECT_EQ(Owned("SOFT"), 40);
     game->Advance(0.5);
-    EXPECT_EQ(GameDriver::TextOf("Toast"), "You don't have enough for that");
+    EXPECT_EQ(game->TextOf("Toast"), "You don't have enough for that");
 }
 
 }  // namespace
+}  // namespace Testing

@@ -4,13 +4,13 @@
 #include "game/Scripts/UI/UIPanels/UIProfilePanel.h"
 #include "tests/game/GameTest.h"
 
-using namespace Engine;
-using namespace Quelbor;
-
 namespace Testing {
 namespace {
 
-class ProfileTest : public GameTest {
+using namespace Engine;
+using namespace Quelbor;
+
+class Profile : public GameTest {
 protected:
     void Open(std::string_view a_button = "ProfileButton") {
         game->TapWhenReady(a_button);
@@ -38,7 +38,7 @@ protected:
     }
 };
 
-TEST_F(ProfileTest, APictureBoughtAndANameChangedAreStillThereAfterARestart) {
+TEST_F(Profile, APictureBoughtAndANameChangedAreStillThereAfterARestart) {
     Boot({.level = kOrdinaryLevel, .items = {Resource("HARD", 50)}});
     Open("Countryball");
     EXPECT_EQ(game->Find("Pictures")->ChildCount(), 16);
@@ -71,7 +71,7 @@ TEST_F(ProfileTest, APictureBoughtAndANameChangedAreStillThereAfterARestart) {
     EXPECT_EQ(game->TextOf("NameField"), "Astrid");
 }
 
-TEST_F(ProfileTest, AnyNameSurvivesASaveAndIsShownAsItWasTyped) {
+TEST_F(Profile, AnyNameSurvivesASaveAndIsShownAsItWasTyped) {
     const std::pair<std::string, std::string> kCases[] = {
         {"Анна-Мария", "Анна-Мария"},
         {"山田太郎 김민준 प्रिया", "山田太郎 김민준 प्रिया"},
@@ -101,7 +101,7 @@ TEST_F(ProfileTest, AnyNameSurvivesASaveAndIsShownAsItWasTyped) {
     }
 }
 
-TEST_F(ProfileTest, ANameThatIsStillBeingTypedDoesNotUpsetAQuit) {
+TEST_F(Profile, ANameThatIsStillBeingTypedDoesNotUpsetAQuit) {
     Boot();
     Open();
     Rename("Half");
@@ -109,7 +109,7 @@ TEST_F(ProfileTest, ANameThatIsStillBeingTypedDoesNotUpsetAQuit) {
     EXPECT_EQ(Record().level, kOrdinaryLevel);
 }
 
-TEST_F(ProfileTest, WhoCannotPayCanWatchAnAdvertInstead) {
+TEST_F(Profile, WhoCannotPayCanWatchAnAdvertInstead) {
     Boot({.level = kOrdinaryLevel, .items = {Resource("HARD", 19)}});
     Open();
     game->Tap("JP/PayButton");
@@ -118,13 +118,13 @@ TEST_F(ProfileTest, WhoCannotPayCanWatchAnAdvertInstead) {
     EXPECT_EQ(Record().picture, "UK");
 
     game->Tap("JP/AdButton");
-    game->Advance(8);
+    WatchAdvert("profile_picture");
     EXPECT_EQ(Offers("JP"), "ChooseButton");
     EXPECT_EQ(game->Amount("ProfilePic", "JP"), 1);
-    EXPECT_EQ(game->Amount("Resource", "HARD"), 19);
+    EXPECT_EQ(Owned("HARD"), 19);
 }
 
-TEST_F(ProfileTest, InALevelItChangesThatScreensAvatar) {
+TEST_F(Profile, InALevelItChangesThatScreensAvatar) {
     BootIntoLevel({.level = kOrdinaryLevel, .items = {{"ProfilePic", "BR", 1}}});
     Open();
     game->Tap("BR/ChooseButton");

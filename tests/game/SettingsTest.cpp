@@ -1,7 +1,5 @@
 
-#include <nlohmann/json.hpp>
 
-#include "engine/assets/Assets.h"
 #include "game/Scripts/General/VibroController.h"
 #include "game/Scripts/UI/UIPanels/UIExitSurePanel.h"
 #include "game/Scripts/UI/UIPanels/UIPausePanel.h"
@@ -11,14 +9,14 @@
 #include "toolkit/Scripts/General/Persistence.h"
 #include "toolkit/Scripts/Utils/WebAddresses.h"
 
+namespace Testing {
+namespace {
+
 using namespace Engine;
 using namespace Quelbor;
 using namespace Tavrik;
 
-namespace Testing {
-namespace {
-
-class SettingsTest : public GameTest {
+class Settings : public GameTest {
 protected:
     void OpenSettings() {
         game->TapWhenReady("SettingsButton");
@@ -26,7 +24,7 @@ protected:
     }
 };
 
-TEST_F(SettingsTest, SwitchesActAtOnceAndAreRemembered) {
+TEST_F(Settings, SwitchesActAtOnceAndAreRemembered) {
     Boot();
     OpenSettings();
     game->Tap("MusicSwitch");
@@ -51,7 +49,7 @@ TEST_F(SettingsTest, SwitchesActAtOnceAndAreRemembered) {
     EXPECT_EQ(Audio::SFXVolume(), 1);
 }
 
-TEST_F(SettingsTest, ThePrivacyLinkClosesThePanelAndOpensThePageOnce) {
+TEST_F(Settings, ThePrivacyLinkClosesThePanelAndOpensThePageOnce) {
     Boot();
     OpenSettings();
     const Vec2 link = game->ToScreen(*game->Find("PrivacyButton"));
@@ -62,15 +60,12 @@ TEST_F(SettingsTest, ThePrivacyLinkClosesThePanelAndOpensThePageOnce) {
     EXPECT_FALSE(Scenes::Find<UISettingsPanel>());
 }
 
-TEST_F(SettingsTest, TheConsentButtonIsThereOnlyWhereConsentIsAsked) {
+TEST_F(Settings, TheConsentButtonIsThereOnlyWhereConsentIsAsked) {
     Boot();
     OpenSettings();
     EXPECT_FALSE(game->Find("UISettingsPanel/ConsentButton"));
 
-    constexpr auto kFile = "Resources/OrvaneCustomSettings.json";
-    auto settings = nlohmann::json::parse(*Assets::ReadFile(kFile), nullptr, true, /*ignore_comments=*/true);
-    settings["inConsentRegion"] = true;
-    game->WriteAsset(kFile, settings.dump());
+    game->MoveToConsentRegion();
     game->Restart();
     game->TapWhenReady("Accept");
     ASSERT_TRUE(game->WaitUntilReady());
@@ -79,7 +74,7 @@ TEST_F(SettingsTest, TheConsentButtonIsThereOnlyWhereConsentIsAsked) {
     EXPECT_TRUE(game->AdvanceUntil([] { return Scenes::Find<Orvane::HouseConsentForm>(); }));
 }
 
-TEST_F(SettingsTest, EveryWayOfClosingThePausePanelResumesPlay) {
+TEST_F(Settings, EveryWayOfClosingThePausePanelResumesPlay) {
     BootIntoLevel();
     StartPlaying();
     for (const char* button : {"CloseButton", "ResumeButton", "PrivacyButton"}) {
@@ -91,7 +86,7 @@ TEST_F(SettingsTest, EveryWayOfClosingThePausePanelResumesPlay) {
     }
 }
 
-TEST_F(SettingsTest, ACloseThatIsDroppedDoesNotResumePlay) {
+TEST_F(Settings, ACloseThatIsDroppedDoesNotResumePlay) {
     BootIntoLevel();
     StartPlaying();
     const Vec2 pause = game->ToScreen(*game->Find("PauseButton"));
@@ -104,7 +99,7 @@ TEST_F(SettingsTest, ACloseThatIsDroppedDoesNotResumePlay) {
     EXPECT_EQ(Time::Scale(), 0);
 }
 
-TEST_F(SettingsTest, PlayStaysPausedWhenThePlayerDoesNotLeaveAfterAll) {
+TEST_F(Settings, PlayStaysPausedWhenThePlayerDoesNotLeaveAfterAll) {
     BootIntoLevel();
     StartPlaying();
     game->Tap("PauseButton");

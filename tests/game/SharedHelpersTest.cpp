@@ -8,13 +8,13 @@
 #include "game/Scripts/General/VibroController.h"
 #include "tests/game/GameTest.h"
 
+namespace Testing {
+namespace {
+
 using namespace Engine;
 using namespace Quelbor;
 using namespace Quelbor::QuelborStatics;
-using namespace Testing;
 using testing::ElementsAre;
-
-namespace {
 
 TEST(SharedHelpers, BigNumbersAreCutToOneDecimalAndASuffix) {
     const std::pair<std::string, std::string> cases[]{{"", "-1"},
@@ -136,3 +136,4 @@ TEST(Vibration, TapsKeepAQuarterOfASecondOfGameTimeApartAndObeyTheSwitch) {
 }
 
 }  // namespace
+}  // namespace Testing

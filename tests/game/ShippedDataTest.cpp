@@ -6,12 +6,12 @@
 #include "tests/game/ProjectFiles.h"
 #include "toolkit/Scripts/General/Audio/Audio.h"
 
+namespace Testing {
+namespace {
+
 using namespace Engine;
 using namespace Quelbor;
-using namespace Testing;
 using Tavrik::Item;
-
-namespace {
 
 /// Whatever does not read or resolve logs an error, which fails the test.
 class ShippedData : public GameTest {
@@ -75,11 +75,11 @@ TEST_F(ShippedData, EveryProductAndResourceHasItsIcon) {
         const bool isBoost = offer.item.type == TYPE_BOOST;
         ExpectIcon(isBoost ? &QuelborStatics::LoadBoostIcon : &QuelborStatics::LoadShopResIcon, uid);
         ExpectIcon(&QuelborStatics::LoadResIcon, offer.price.value().id);
-        GameDriver::Mode().GetUI().OpenRewardPanel({offer.item});
+        Ui().OpenRewardPanel({offer.item});
     }
     for (const char* resource : {UID_SOFT, UID_HARD, UID_LIFE, UID_XP})
         ExpectIcon(&QuelborStatics::LoadResIcon, resource);
-    GameDriver::Mode().GetUI().OpenRewardPanel(QuelborConfigs::GetChestRewards());
+    Ui().OpenRewardPanel(QuelborConfigs::GetChestRewards());
     game->Advance(2);
 }
 
@@ -104,3 +104,4 @@ TEST_F(ShippedData, EveryEffectThatTheCodeSpawnsHasAPool) {
 }
 
 }  // namespace
+}  // namespace Testing

@@ -1,16 +1,15 @@
 #include "engine/assets/Assets.h"
 #include "game/Scripts/UI/UIPanels/UIRewardPanel.h"
 #include "game/Scripts/UI/UIPanels/UIShopPanel.h"
-#include "services/ads/house/HouseAdvert.h"
 #include "tests/game/GameTest.h"
-
-using namespace Engine;
-using namespace Quelbor;
 
 namespace Testing {
 namespace {
 
-class ShopTest : public GameTest {
+using namespace Engine;
+using namespace Quelbor;
+
+class Shop : public GameTest {
 protected:
     void OpenTab(int a_coins, int a_gems) {
         Boot({.level = kOrdinaryLevel, .items = {Resource("SOFT", a_coins), Resource("HARD", a_gems)}});
@@ -22,11 +21,9 @@ protected:
         for (int swipe = 0; swipe < 4; ++swipe) game->Drag({0, -3, 0}, {0, 3, 0});
         game->Advance(2);
     }
-
-    static int Owned(std::string_view a_id) { return Player().ResourceAmount(a_id); }
 };
 
-TEST_F(ShopTest, EveryProductHasOneCardInItsSection) {
+TEST_F(Shop, EveryProductHasOneCardInItsSection) {
     OpenTab(0, 0);
     Scenes::Find<UIShopPanel>()->BeginPlay();
     int cards = 0;
@@ -40,7 +37,7 @@ TEST_F(ShopTest, EveryProductHasOneCardInItsSection) {
     EXPECT_EQ(game->TextOf("INF_LIFE/Amount"), "15 min");
 }
 
-TEST_F(ShopTest, APurchaseIsPaidGrantedAndShownOnce) {
+TEST_F(Shop, APurchaseIsPaidGrantedAndShownOnce) {
     OpenTab(4500, 0);
     const Vec2 button = game->ToScreen(*game->Find("HARD_2/BuyButton"));
     game->Tap(button);
@@ -51,7 +48,7 @@ TEST_F(ShopTest, APurchaseIsPaidGrantedAndShownOnce) {
     EXPECT_EQ(game->TextOf("Gems"), "20");
 }
 
-TEST_F(ShopTest, WithTooLittleMoneyThereIsOnlyAToast) {
+TEST_F(Shop, WithTooLittleMoneyThereIsOnlyAToast) {
     OpenTab(1999, 0);
     game->Tap("HARD_2/BuyButton");
     game->Advance(0.5);
@@ -61,20 +58,21 @@ TEST_F(ShopTest, WithTooLittleMoneyThereIsOnlyAToast) {
     EXPECT_FALSE(Scenes::Find<UIRewardPanel>());
 }
 
-TEST_F(ShopTest, AnAdvertPaysAtItsEndAndCanBeWatchedAgain) {
+TEST_F(Shop, AnAdvertPaysAtItsEndAndCanBeWatchedAgain) {
     OpenTab(0, 0);
     for (const int gemsBefore : {0, 5}) {
         game->Advance(3);
         game->TapWhenReady("HARD_1/AdButton");
-        ASSERT_TRUE(game->AdvanceUntil([] { return Scenes::Find<Orvane::HouseAdvert>(); }));
+        game->Advance(1);
         EXPECT_EQ(Owned("HARD"), gemsBefore);
+        WatchAdvert("shop_ad_resourceHARD");
         ASSERT_TRUE(game->WaitForPanel<UIRewardPanel>());
         EXPECT_EQ(Owned("HARD"), gemsBefore + 5);
         game->TapWhenReady("UIRewardPanel/CloseButton");
     }
 }
 
-TEST_F(ShopTest, InALevelItIsAPopUpThatDoesNotPause) {
+TEST_F(Shop, InALevelItIsAPopUpThatDoesNotPause) {
     BootIntoLevel({.level = kOrdinaryLevel, .items = {Resource("HARD", 230)}});
     Ui().ShowShopPanel();
     ASSERT_TRUE(game->WaitForPanel<UIShopPanel>());
@@ -90,7 +88,7 @@ TEST_F(ShopTest, InALevelItIsAPopUpThatDoesNotPause) {
     EXPECT_EQ(game->Find("Panels")->ChildCount(), 0);
 }
 
-TEST_F(ShopTest, InfiniteLivesAreHandedOverAsADurationAndStartAtOnce) {
+TEST_F(Shop, InfiniteLivesAreHandedOverAsADurationAndStartAtOnce) {
     OpenTab(0, 15);
     ScrollToTheEnd();
     game->Tap("INF_LIFE/BuyButton");
@@ -99,7 +97,7 @@ TEST_F(ShopTest, InfiniteLivesAreHandedOverAsADurationAndStartAtOnce) {
     EXPECT_EQ(game->TextOf("UIRewardItemView"), "15 min");
 }
 
-TEST_F(ShopTest, OpensScrolledToWhatWasAskedFor) {
+TEST_F(Shop, OpensScrolledToWhatWasAskedFor) {
     BootIntoLevel();
     for (const auto& [source, product] : {std::pair{"SOFT", "SOFT_2"}, {"HOT_DEALS", "ADSFREE"}, {"", "HARD_2"}}) {
         SceneObject& shop = *Assets::Instantiate("UIPanels/UIShopPanel", game->Find("Panels"));

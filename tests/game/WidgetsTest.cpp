@@ -1,7 +1,9 @@
 #include "engine/render/Sprites.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ContentFitter.h"
 #include "engine/ui/Slider.h"
 #include "game/Scripts/UI/GameUI/BoxUI.h"
+#include "game/Scripts/UI/UIElements/UIButtonState.h"
 #include "game/Scripts/UI/UIElements/UIItemView.h"
 #include "game/Scripts/UI/UIElements/UIResourceView.h"
 #include "game/Scripts/UI/UIElements/UIRewardItemView.h"
@@ -9,13 +11,13 @@
 #include "game/Scripts/UI/UIPanels/UIRewardPanel.h"
 #include "tests/game/GameTest.h"
 
+namespace Testing {
+namespace {
+
 using namespace Engine;
 using namespace Quelbor;
-using namespace Testing;
 using Tavrik::Item;
 using testing::ElementsAre;
-
-namespace {
 
 class TickingTimer : public testing::Test {
 protected:
@@ -88,6 +90,21 @@ TEST(ItemView, ShowsInfiniteLivesAsADurationAndOtherAmountsShortened) {
     EXPECT_THAT(engine.Errors(), ElementsAre("WRONG!"));
 }
 
+TEST(PriceButton, ShowsWhetherItIsOnAndWhetherThePlayerCanPay) {
+    TestEngine engine;
+    SceneObject& object = engine.Build(R"({"Image": {}, "Button": {}, "Label": {}, "UIButtonState": {
+        "m_activeSprite": "UI[ButtonGreen]", "m_inactiveSprite": "UI[ButtonRed]", "m_priceText": "."}})");
+
+    object.Get<UIButtonState>()->SwitchState(false, true);
+    EXPECT_EQ(object.Get<Image>()->GetSprite(), Sprites::Find("UI[ButtonRed]"));
+    EXPECT_FALSE(object.Get<Button>()->Interactable());
+    EXPECT_EQ(object.Get<Label>()->GetColor(), QuelborStatics::SchemeColors::canBuy);
+
+    object.Get<UIButtonState>()->SwitchState(true, false);
+    EXPECT_TRUE(object.Get<Button>()->Interactable());
+    EXPECT_EQ(object.Get<Label>()->GetColor(), QuelborStatics::SchemeColors::cannotBuy);
+}
+
 TEST(BoxCounter, DividesItsBarByTheBallsThatItStartsWith) {
     TestEngine engine;
     SceneObject& object = engine.Build(R"({"Label": {}, "Slider": {"fill": "Fill"},
@@ -136,16 +153,16 @@ TEST_F(Widgets, ARewardFlightWithoutItsBunchIsReportedAndRemoved) {
     Ui().StartTask(Ui().GetSceneUI().SceneUI::AnimateLevelProgressReward(Resource("SOFT", 5), Ui().Object()));
     game->Advance(0.2);
     EXPECT_THAT(TakeErrors(), ElementsAre("Something went wrong here! Please fix it!"));
-    EXPECT_EQ(GameDriver::Find("UIResVFXBunch"), nullptr);
+    EXPECT_EQ(game->Find("UIResVFXBunch"), nullptr);
 }
 
 TEST_F(Widgets, AToastShowsTheLocalisedTextAndItsExtra) {
     Boot();
     Ui().ShowPopupMessage("SID_LEVEL", "5");
     game->Advance(1);
-    EXPECT_EQ(GameDriver::TextOf("Toast"), "Level 5");
+    EXPECT_EQ(game->TextOf("Toast"), "Level 5");
     game->Advance(1);
-    EXPECT_EQ(GameDriver::Find("Toast"), nullptr);
+    EXPECT_EQ(game->Find("Toast"), nullptr);
 }
 
 TEST_F(Widgets, TheRewardWindowShowsItsItemsAndClosesWhileTheGameIsPaused) {
@@ -154,7 +171,7 @@ TEST_F(Widgets, TheRewardWindowShowsItsItemsAndClosesWhileTheGameIsPaused) {
     Ui().OpenRewardPanel({Resource("SOFT", 1999), Resource("SOFT", 10000), Resource("SOFT", 10001), Boost("Wand", 2),
                           Item{"Hat", "BR", 1}});
     game->Advance(0.9);
-    EXPECT_EQ(GameDriver::Find("UIRewardPanel/CloseButton"), nullptr);
+    EXPECT_EQ(game->Find("UIRewardPanel/CloseButton"), nullptr);
     game->Advance(1);
 
     const std::array icons{"ShopAtlas[T_Shop_SOFT_3]", "ShopAtlas[T_Shop_SOFT_4]", "ShopAtlas[T_Shop_SOFT_5]",
@@ -167,9 +184,8 @@ TEST_F(Widgets, TheRewardWindowShowsItsItemsAndClosesWhileTheGameIsPaused) {
         EXPECT_EQ(images.back()->GetSprite(), Sprites::Find(icons[i])) << icons[i];
         EXPECT_EQ(views[i]->Object().LocalScale(), Vec3{1});
     }
-    EXPECT_GT(views.back()->Object().WorldRect().min.y,
-              GameDriver::Find("UIRewardPanel/CloseButton")->WorldRect().max.y);
-    EXPECT_EQ(GameDriver::Amount("Boost", "Wand"), 0);
+    EXPECT_GT(views.back()->Object().WorldRect().min.y, game->Find("UIRewardPanel/CloseButton")->WorldRect().max.y);
+    EXPECT_EQ(Stock("Wand"), 0);
 
     EXPECT_TRUE(game->Tap("UIRewardPanel/CloseButton"));
     EXPECT_TRUE(game->AdvanceUntil([] { return !Scenes::Find<UIRewardPanel>(EInclude::Inactive); }));
@@ -190,7 +206,8 @@ TEST_F(Widgets, AWindowIsClosedByItsTypeAndOneThatIsMissingOrBrokenIsReported) {
     Ui().OpenPanel<Tavrik::PopupPanel>();
     game->Advance(1);
     EXPECT_THAT(TakeErrors(), ElementsAre("UIPanels/PopupPanel.prefab has no window component"));
-    EXPECT_EQ(GameDriver::Find("Panels")->ChildCount(), 0);
+    EXPECT_EQ(game->Find("Panels")->ChildCount(), 0);
 }
 
 }  // namespace
+}  // namespace Testing

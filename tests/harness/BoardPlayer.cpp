@@ -42,6 +42,11 @@ BoardPlayer::EOutcome BoardPlayer::PlayLevel() {
     return EOutcome::Stalled;
 }
 
+void BoardPlayer::PlayUntilXP(int a_xp) {
+    constexpr int kMostTurns = 1000;
+    for (int turn = 0; turn < kMostTurns && MergeGameMode::Instance()->XPItem().amount < a_xp; ++turn) Act();
+}
+
 bool BoardPlayer::Act() {
     const bool isDue = m_sinceLastMove + kFrame / 2 >= m_secondsPerMove;
     const std::optional<Move> move = isDue && IsBoardReady() ? ChooseMove() : std::nullopt;

@@ -22,6 +22,8 @@ public:
     explicit BoardPlayer(TestEngine& a_engine, std::uint64_t a_seed = 1, double a_secondsPerMove = 0);
 
     EOutcome PlayLevel();
+    /// Stops once the level has brought that much, or after far more turns than that takes.
+    void PlayUntilXP(int a_xp);
     /// Makes a move when it is time for one and there is one; otherwise lets a moment pass. True after a move.
     bool Act();
     /// Presses, carries and releases, following a target that moves.

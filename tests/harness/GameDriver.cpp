@@ -1,6 +1,9 @@
 #include "tests/harness/GameDriver.h"
 
+#include <fstream>
 #include <ranges>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -13,10 +16,11 @@
 #include "toolkit/Scripts/General/Persistence.h"
 #include "toolkit/Scripts/UI/UILoaderBetween.h"
 
+namespace Testing {
+
 using namespace Engine;
 using namespace Quelbor;
 
-namespace Testing {
 namespace {
 
 ApplicationSettings SettingsFor(const GameOptions& a_options) {
@@ -78,6 +82,14 @@ bool GameDriver::Relaunch(double a_secondsAway) {
     return WaitUntilReady();
 }
 
+void GameDriver::MoveToConsentRegion() {
+    constexpr auto kSettingsFile = "Resources/OrvaneCustomSettings.json";
+    auto settings = nlohmann::json::parse(std::ifstream{ShippedAssets() / kSettingsFile}, nullptr,
+                                          /*allow_exceptions=*/false, /*ignore_comments=*/true);
+    settings["inConsentRegion"] = true;
+    WriteAsset(kSettingsFile, settings.dump());
+}
+
 void GameDriver::StayAway(double a_seconds) {
     SetFocus(false);
     Platform().PassTime(a_seconds);
@@ -118,6 +130,11 @@ std::string GameDriver::Obstacle(const SceneObject& a_object) {
     return button && !button->AnswersTaps() ? "it is switched off" : "";
 }
 
+SceneObject* GameDriver::FindWithinReach(std::string_view a_path) {
+    SceneObject* object = Find(a_path);
+    return object && Obstacle(*object).empty() ? object : nullptr;
+}
+
 bool GameDriver::Tap(const SceneObject& a_object) {
     if (const std::string obstacle = Obstacle(a_object); !obstacle.empty()) {
         Log::Error("Cannot tap \"{}\": {}", a_object.Name(), obstacle);
@@ -134,11 +151,7 @@ bool GameDriver::Tap(std::string_view a_path) {
 }
 
 bool GameDriver::TapWhenReady(std::string_view a_path, double a_limit) {
-    const auto isWithinReach = [a_path] {
-        const SceneObject* object = Find(a_path);
-        return object && Obstacle(*object).empty();
-    };
-    AdvanceUntil(isWithinReach, a_limit);
+    AdvanceUntil([a_path] { return FindWithinReach(a_path); }, a_limit);
     return Tap(a_path);
 }
 

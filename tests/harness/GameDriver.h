@@ -39,6 +39,8 @@ public:
     bool EnterLevel();
     /// Quits, stays away, and boots again on the same store.
     bool Relaunch(double a_secondsAway = 0);
+    /// From the next launch on, the adverts ask for the player's consent.
+    void MoveToConsentRegion();
     /// Goes to the background for that long and comes back.
     void StayAway(double a_seconds);
 
@@ -66,6 +68,9 @@ public:
     static Engine::Vec2 ToScreen(const Engine::SceneObject& a_object);
     /// What keeps a finger from using the object now; empty when nothing does.
     static std::string Obstacle(const Engine::SceneObject& a_object);
+
+    /// None unless a finger can use it now.
+    static Engine::SceneObject* FindWithinReach(std::string_view a_path);
 
     using TestEngine::Tap;
     /// By real touches. A tap that would not reach the object is not made: that is an error, and false.

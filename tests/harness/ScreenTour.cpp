@@ -1,9 +1,5 @@
 #include "tests/harness/ScreenTour.h"
 
-#include <fstream>
-
-#include <nlohmann/json.hpp>
-
 #include "engine/platform/Screen.h"
 #include "game/Scripts/Configs/LevelsConfig.h"
 #include "game/Scripts/Gameplay/MergeGameMode.h"
@@ -18,12 +14,13 @@
 #include "game/Scripts/UI/UIPanels/UIUnableToClear.h"
 #include "tests/harness/BoardPlayer.h"
 
+namespace Testing {
+
 using namespace Engine;
 using namespace Quelbor;
 using namespace Quelbor::Constants::Inventory;
 using Tavrik::Item;
 
-namespace Testing {
 namespace {
 
 constexpr int kLevelBeforeStreaks = 3;
@@ -135,24 +132,12 @@ void ScreenTour::ScrollDown() {
     m_game->Release(to);
 }
 
-void ScreenTour::PlayUntilMerged(int a_stars) {
-    constexpr int kMostTries = 1000;
-    BoardPlayer player{*m_game};
-    for (int tries = 0; tries < kMostTries && MergeGameMode::Instance()->XPItem().amount < a_stars; ++tries) {
-        player.Act();
-    }
-}
-
 void ScreenTour::Boot() {
     Stop({}, 0.5);
 }
 
 void ScreenTour::Consent() {
-    constexpr auto kSettingsFile = "Resources/OrvaneCustomSettings.json";
-    auto settings = nlohmann::json::parse(std::ifstream{ShippedAssets() / kSettingsFile}, nullptr,
-                                          /*allow_exceptions=*/false, /*ignore_comments=*/true);
-    settings["inConsentRegion"] = true;
-    m_game->WriteAsset(kSettingsFile, settings.dump());
+    m_game->MoveToConsentRegion();
     m_game->Relaunch();
     Stop("form");
     Tap("Accept");
@@ -259,11 +244,11 @@ void ScreenTour::EndlessLives() {
 void ScreenTour::Level() {
     m_game->EnterLevel();
     Stop("display", 4);
-    PlayUntilMerged(/*a_stars=*/3);
+    BoardPlayer{*m_game}.PlayUntilXP(3);
     Stop("merge", 0.25);
     m_game->AdvanceUntil([] { return GameDriver::Find("Hint"); }, /*a_limit=*/20);
     Stop("hint", 0.3);
-    PlayUntilMerged(/*a_stars=*/7);
+    BoardPlayer{*m_game}.PlayUntilXP(7);
     Tap("FreezeButton");
     Stop("freeze", 2);
     Tap("WandButton");
@@ -287,7 +272,7 @@ void ScreenTour::DeadEnd() {
 
 void ScreenTour::TimeOut() {
     m_game->EnterLevel();
-    PlayUntilMerged(/*a_stars=*/3);
+    BoardPlayer{*m_game}.PlayUntilXP(3);
     // Sitting out the level's minutes would take most of the tour's time.
     MergeGameMode::Instance()->GetGameUI().GameTimer().ShowTimeAtStart(1, true);
     Stop("offer", 3.5);

@@ -36,7 +36,6 @@ private:
     void Stop(std::string_view a_name = {}, double a_secondsToRest = 1);
     void Tap(std::string_view a_button);
     void ScrollDown();
-    void PlayUntilMerged(int a_stars);
 
     void Boot();
     void Consent();

@@ -7,6 +7,7 @@ namespace Testing {
 
 using namespace Engine;
 using namespace Quelbor;
+
 using EOutcome = BoardPlayer::EOutcome;
 
 namespace {
