@@ -97,9 +97,11 @@ TEST_F(Shelves, AChainHoldsThroughBoostsUntilTheFourthMergeAndThenItsTripleMerge
         EXPECT_EQ(game->TextOf("ChainButton/Amount"), std::to_string(4 - shelf));
         EXPECT_THAT(Front(0), ElementsAre(8, 8, 8));
         EXPECT_FALSE(CanTake(0, 0));
+        EXPECT_FALSE(game->Find("ChainBreak"));
         Play(shelf, 2, shelf + 1, 2);
     }
     EXPECT_FALSE(ShelfAt(0).IsLocked());
+    EXPECT_TRUE(game->Find("ChainBreak"));
     Settle();
     EXPECT_THAT(Board::AllIds(), ElementsAre(7, 7, 7));
 }
@@ -154,16 +156,13 @@ TEST_F(Shelves, AnEmptiedShelfOfAStackVanishesAndTheOnesAboveFall) {
 
 TEST_F(Shelves, AStoneBallLosesOnePartAMergeFromTheLastToTheFirst) {
     Start({{{{0, 0, 1}}}, {{{0, 1, 1}}}});
-    SceneObject& stone = game->Build(R"({"extends": "Board/PickupItem", "PickupItem": null,
-        "PickupStone": {"m_collider": ".", "m_animator": ".", "m_spriteRenderer": "Flag", "m_parts": ["First", "Last"]},
-        "children": [{"name": "First", "SpriteRenderer": {}, "Animator": {"controller": "StonePart"}},
-                     {"name": "Last", "SpriteRenderer": {}, "Animator": {"controller": "StonePart"}}]})");
+    SceneObject& stone = game->Build(R"({"extends": "Board/PickupStone"})");
     const auto stateOf = [&](const char* a_part) { return stone.Find(a_part)->Get<Animator>()->StateName(); };
     for (int use = 0; use < 2; ++use) stone.Get<Pickup>()->Init(0, false, true, ShelfAt(0));
     Apply("Hammer", 1);
-    EXPECT_THAT((std::array{stateOf("First"), stateOf("Last")}), ElementsAre("", "Fall"));
+    EXPECT_THAT((std::array{stateOf("Stone2"), stateOf("Stone3")}), ElementsAre("", "Fall"));
     Apply("Hammer", 1);
-    EXPECT_EQ(stateOf("First"), "Fall");
+    EXPECT_THAT((std::array{stateOf("Stone1"), stateOf("Stone2")}), ElementsAre("", "Fall"));
     stone.Destroy();
 }
 
