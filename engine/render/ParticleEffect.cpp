@@ -8,6 +8,11 @@
 namespace Engine {
 namespace {
 
+/// More particles than this in one effect are a slip in the data, and the frame would never end.
+constexpr int kMostParticles = 5000;
+/// Keeps the number of a particle within its type.
+constexpr double kLastBirth = 1e15;
+
 /// The random numbers of one particle: the same each time that it is worked out.
 class Dice {
 public:
@@ -72,13 +77,16 @@ void AddParticle(const ParticleEffect& a_effect, Dice a_dice, float a_turn, floa
     }
 }
 
-/// Calls back with the number and the age of each birth, one every `a_interval`, whose particle may still be alive.
-void ForEachRecentBirth(const ParticleEffect& a_effect, double a_time, double a_interval, auto a_visit) {
-    auto first = static_cast<std::int64_t>(std::ceil((a_time - a_effect.life.max) / a_interval));
-    auto last = static_cast<std::int64_t>(std::floor(a_time / a_interval));
+/// Calls back with the number and the age of each birth, one every `a_interval`, whose particle may still be alive:
+/// the latest `a_most` of them.
+void ForEachRecentBirth(const ParticleEffect& a_effect, double a_time, double a_interval, int a_most, auto a_visit) {
+    const auto number = [](double a_birth) {
+        return static_cast<std::int64_t>(std::clamp(a_birth, -kLastBirth, kLastBirth));
+    };
+    std::int64_t last = number(std::floor(a_time / a_interval));
+    if (!a_effect.loop) last = std::min(last, number(std::ceil(a_effect.Duration() / a_interval)) - 1);
+    std::int64_t first = std::max(number(std::ceil((a_time - a_effect.life.max) / a_interval)), last - a_most + 1);
     if (!a_effect.loop || !a_effect.prewarm) first = std::max<std::int64_t>(first, 0);
-    if (!a_effect.loop)
-        last = std::min(last, static_cast<std::int64_t>(std::ceil(a_effect.Duration() / a_interval)) - 1);
     for (std::int64_t birth = first; birth <= last; ++birth) {
         a_visit(birth, static_cast<float>(std::max(a_time - static_cast<double>(birth) * a_interval, 0.0)));
     }
@@ -98,19 +106,19 @@ void ParticleEffect::ParticlesAt(double a_time, std::uint32_t a_seed, std::vecto
     const double time = a_time - delay;
     if (time < 0 || life.max <= 0) return;
 
-    if (burst > 0) {
+    if (const int count = std::min(burst, kMostParticles); count > 0) {
         const double interval = Duration() > 0 ? Duration() : life.max;
-        ForEachRecentBirth(*this, time, interval, [&](std::int64_t a_birth, float a_age) {
+        ForEachRecentBirth(*this, time, interval, kMostParticles / count, [&](std::int64_t a_birth, float a_age) {
             // Each one has its own slice of the directions, so that a small burst is never lopsided.
-            for (int i = 0; i < burst; ++i) {
-                Dice dice{a_seed, a_birth * burst + i};
-                const float turn = (static_cast<float>(i) + dice.Share()) / static_cast<float>(burst);
+            for (int i = 0; i < count; ++i) {
+                Dice dice{a_seed, a_birth * count + i};
+                const float turn = (static_cast<float>(i) + dice.Share()) / static_cast<float>(count);
                 AddParticle(*this, dice, turn, a_age, o_particles);
             }
         });
     }
     if (rate > 0) {
-        ForEachRecentBirth(*this, time, 1.0 / rate, [&](std::int64_t a_birth, float a_age) {
+        ForEachRecentBirth(*this, time, 1.0 / rate, kMostParticles, [&](std::int64_t a_birth, float a_age) {
             Dice dice{~a_seed, a_birth};
             const float turn = dice.Share();
             AddParticle(*this, dice, turn, a_age, o_particles);

@@ -34,7 +34,11 @@ void DrawSliced(DrawContext& a_context, const Sprite& a_sprite, const Rect& a_pl
 void DrawTiled(DrawContext& a_context, const Sprite& a_sprite, const Rect& a_place, float a_scale, Color a_color) {
     if (a_scale <= 0 || !a_context.IsVisible(a_place)) return;
     const Vec2 tile = a_sprite.size * a_scale;
-    const IVec2 count{glm::ceil(a_place.Size() / tile)};
+    // More tiles than this are a slip in the data, and the frame would never end.
+    constexpr float kMostTilesInARow = 256;
+    const Vec2 tiles = glm::ceil(a_place.Size() / tile);
+    if (!Rect{Vec2{0}, Vec2{kMostTilesInARow}}.Contains(tiles)) return;
+    const IVec2 count{tiles};
     const AtlasRegion region = a_context.RegionOf(a_sprite, a_scale);
     a_context.Crop(a_place);
     for (int y = 0; y < count.y; ++y) {

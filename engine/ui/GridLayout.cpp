@@ -5,6 +5,12 @@
 #include "engine/assets/Fields.h"
 
 namespace Engine {
+namespace {
+
+/// Keeps the sums of cells and columns within an int.
+constexpr int kMostColumns = 10000;
+
+}  // namespace
 
 ENGINE_COMPONENT(GridLayout);
 
@@ -43,9 +49,10 @@ int GridLayout::CellCount() const {
 }
 
 int GridLayout::Columns() const {
-    if (m_columns > 0) return m_columns;
+    if (m_columns > 0) return std::min(m_columns, kMostColumns);
     const float pitch = std::max(1.0f, m_cellSize.x + m_spacing.x);
-    return std::max(1, static_cast<int>((Room(kAxisX) + m_spacing.x + Layout::kRoundingNoise) / pitch));
+    const float fitting = (Room(kAxisX) + m_spacing.x + Layout::kRoundingNoise) / pitch;
+    return fitting > 1 ? static_cast<int>(std::min<float>(fitting, kMostColumns)) : 1;
 }
 
 float GridLayout::Span(EAxis a_axis, int a_cells) const {

@@ -28,6 +28,8 @@ TEST(ParticleEffect, BurstsAndRatesKeepTheRightNumberAlive) {
         {"a rate that has ended", {.rate = 10, .duration = 0.5f}, 1.25, 2},
         {"a loop a day later", {.rate = 10, .loop = true}, 86400.05, 10},
         {"a warm loop", {.rate = 10, .loop = true, .prewarm = true}, 0.05, 10},
+        {"an absurd burst", {.burst = 2000000000}, 0, 5000},
+        {"an absurd rate", {.rate = 1e9f}, 0.5, 5000},
     };
     for (const auto& one : cases) EXPECT_EQ(ParticlesAt(one.effect, one.time).size(), one.alive) << one.what;
 }
