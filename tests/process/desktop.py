@@ -1,5 +1,6 @@
 """A desktop of its own for the real program: a virtual screen that can be read, and a mouse."""
 
+import math
 import os
 import struct
 import subprocess
@@ -8,6 +9,8 @@ import time
 # Every wait is for something that can be observed. This only bounds how long a failure takes.
 PATIENCE = 120
 GLANCE = 0.05
+SETTLING = 0.7
+SAME_COLOUR = 8
 # On this screen the game opens a window of that size, in the middle.
 SCREEN = (360, 712)
 WINDOW = (360, 640)
@@ -51,6 +54,11 @@ class Desktop:
             dump.seek(header_bytes + 12 * palette_entries + y * row_bytes + 4 * x)
             blue, green, red = dump.read(3)
         return red, green, blue
+
+    def is_steady_at(self, place):
+        first = self.colour_at(place)
+        time.sleep(SETTLING)
+        return math.dist(first, self.colour_at(place)) < SAME_COLOUR
 
     def tap(self, place):
         self._send("mousemove", *self._pixel(place), "mousedown", 1, "sleep", GLANCE, "mouseup", 1)

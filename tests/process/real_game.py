@@ -20,8 +20,9 @@ CLAIM_BUTTON = (0.31, 0.865)
 HOME_TAB = (0.4, 0.845)
 PLAY_BUTTON = (0.27, 0.72)
 START_BUTTON = (0.27, 0.63)
-# A tap that comes while a window still fades in is lost. One that has done nothing for so long is made again.
-SECONDS_BETWEEN_TAPS = 5
+# A tap that comes while a window still fades in is lost. One that has done nothing for so long is made again: a game
+# that was merely slow would take the second tap for the next window.
+SECONDS_BETWEEN_TAPS = 20
 
 
 class RealGame:
@@ -69,6 +70,7 @@ class RealGame:
         self.wait_until(self.shows_lobby, "the lobby")
 
     def tap_until(self, place, condition, what):
+        self.wait_until(lambda: self.desktop.is_steady_at(place), "a steady picture")
         self.wait_until(condition, what, lambda: self.desktop.tap(place), SECONDS_BETWEEN_TAPS)
 
     def start_level_from_lobby(self):
