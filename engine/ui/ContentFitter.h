@@ -8,7 +8,7 @@ namespace Engine {
 
 /// Sizes its object, around its pivot, to what the layout or else the label on that object needs.
 ///
-/// Fields: `width`, `height` (which sides to fit; false), `maxWidth` (beyond it a label shrinks instead).
+/// Fields: `width`, `height` (which sides to fit; false).
 class ContentFitter final : public LayoutController {
 public:
     /// None for a side that it leaves alone.
@@ -19,11 +19,8 @@ public:
     void Describe(Fields& a_fields) override;
 
 private:
-    std::optional<float> ContentLength(EAxis a_axis) const;
-
     bool m_width = false;
     bool m_height = false;
-    std::optional<float> m_maxWidth;
 };
 
 }  // namespace Engine
