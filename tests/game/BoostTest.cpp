@@ -139,10 +139,10 @@ TEST_F(Boosts, AnyBoostAtAnyMomentLeavesALevelThatCanBeWon) {
                 {.seed = seed});
         ASSERT_TRUE(game->EnterLevel());
         BoardPlayer player{*game, seed};
-        std::mt19937 random{seed};
+        Dice dice{seed};
         for (int turn = 0; turn < 120; ++turn) {
-            const char* boost = std::array{"Hammer", "Wand", "Shuffle"}[random() % 3];
-            if (random() % 8 == 0) Apply(boost, QuelborConfigs::GetBoostData(boost)->amount);
+            const char* boost = dice.AnyOf(std::array{"Hammer", "Wand", "Shuffle"});
+            if (dice.OneIn(8)) Apply(boost, QuelborConfigs::GetBoostData(boost)->amount);
             player.Act();
         }
         EXPECT_EQ(player.PlayLevel(), BoardPlayer::EOutcome::Won) << seed;

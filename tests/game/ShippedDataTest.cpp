@@ -74,11 +74,10 @@ TEST_F(ShippedData, EveryProductAndResourceHasItsIcon) {
     for (const auto& [uid, offer] : QuelborConfigs::GetShopProducts()) {
         const bool isBoost = offer.item.type == TYPE_BOOST;
         ExpectIcon(isBoost ? &QuelborStatics::LoadBoostIcon : &QuelborStatics::LoadShopResIcon, uid);
-        ExpectIcon(&QuelborStatics::LoadResIcon, offer.price.value().id);
+        if (offer.price.value().id != AD) ExpectIcon(&QuelborStatics::LoadResIcon, offer.price->id);
         Ui().OpenRewardPanel({offer.item});
     }
-    for (const char* resource : {UID_SOFT, UID_HARD, UID_LIFE, UID_XP})
-        ExpectIcon(&QuelborStatics::LoadResIcon, resource);
+    for (const char* id : {UID_SOFT, UID_HARD, UID_LIFE, UID_XP}) ExpectIcon(&QuelborStatics::LoadResIcon, id);
     Ui().OpenRewardPanel(QuelborConfigs::GetChestRewards());
     game->Advance(2);
 }

@@ -29,7 +29,7 @@ bool IsSettled(const Ref<Shelf>& a_shelf) {
 }  // namespace
 
 BoardPlayer::BoardPlayer(TestEngine& a_engine, std::uint64_t a_seed, double a_secondsPerMove)
-    : m_engine(a_engine), m_random(a_seed), m_secondsPerMove(a_secondsPerMove) {}
+    : m_engine(a_engine), m_dice(a_seed), m_secondsPerMove(a_secondsPerMove) {}
 
 BoardPlayer::EOutcome BoardPlayer::PlayLevel() {
     const Ref<MergeGameMode> gameMode = MergeGameMode::Instance();
@@ -82,7 +82,7 @@ std::optional<Move> BoardPlayer::ChooseMove() {
     if (best || m_sinceLastMove < kPatienceSeconds) return best;
     const std::vector<Move> relays = planner.Relays();
     if (relays.empty()) return std::nullopt;
-    return relays[m_random() % relays.size()];
+    return m_dice.AnyOf(relays);
 }
 
 }  // namespace Testing

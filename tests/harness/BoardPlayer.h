@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <random>
 
+#include "tests/harness/Dice.h"
 #include "tests/harness/MovePlanner.h"
 #include "tests/support/TestEngine.h"
 
@@ -37,7 +37,7 @@ private:
     std::optional<Move> ChooseMove();
 
     TestEngine& m_engine;
-    std::mt19937_64 m_random;  ///< Its own, so that the player's choices leave the game's draws alone.
+    Dice m_dice;
     double m_secondsPerMove;
     double m_sinceLastMove = 0;
     int m_moves = 0;
