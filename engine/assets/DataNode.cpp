@@ -4,10 +4,11 @@
 #include <limits>
 #include <map>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/AssetFault.h"
 #include "engine/assets/Assets.h"
-#include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
 
 namespace Engine {
@@ -36,10 +37,10 @@ std::optional<JsonValue> Parse(std::string_view a_path, const std::string& a_tex
     try {
         JsonValue root = JsonValue::parse(a_text, keep, true, true);
         if (!tooDeep) return root;
-        Log::Error("{}: nested too deeply", a_path);
+        ReportAssetFault(a_path, "nested too deeply");
     } catch (const JsonValue::exception& error) {
         const std::string_view message = error.what();
-        Log::Error("{}: {}", a_path, message.substr(message.find(' ') + 1));
+        ReportAssetFault(a_path, message.substr(message.find(' ') + 1));
     }
     return std::nullopt;
 }
@@ -78,7 +79,7 @@ std::optional<DataNode> DataNode::Open(std::string_view a_path) {
     auto file = files.find(a_path);
     if (file == files.end()) {
         const std::optional<std::string> text = Assets::ReadFile(a_path);
-        if (!text) Log::Error("{}: there is no such asset", a_path);
+        if (!text) ReportAssetFault(a_path, "there is no such asset");
         std::optional<JsonValue> root = text ? Parse(a_path, *text) : std::nullopt;
         if (!root) return std::nullopt;
         file = files.emplace(a_path, DataFile{std::string{a_path}, std::move(*root)}).first;
@@ -130,7 +131,7 @@ std::optional<DataNode> DataNode::Find(std::string_view a_key) const {
 
 bool DataNode::Fail(std::string_view a_problem) const {
     const std::string place = PlaceOf(*m_value, m_file->root).value_or("");
-    Log::Error("{}, at {}: {}", m_file->path, place.empty() ? "the top" : place, a_problem);
+    ReportAssetFault(fmt::format("{}, at {}", m_file->path, place.empty() ? "the top" : place), a_problem);
     return false;
 }
 

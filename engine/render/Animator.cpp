@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include <fmt/format.h>
+
+#include "engine/assets/AssetFault.h"
 #include "engine/assets/Fields.h"
-#include "engine/core/Log.h"
 
 namespace Engine {
 
@@ -14,7 +16,8 @@ void Animator::SetTrigger(std::string_view a_name) {
     if (const AnimationState* state = m_controller->Find(a_name)) {
         Enter(state);
     } else {
-        Log::Error("Animations/{}.json: there is no state for the trigger \"{}\"", m_controller->name, a_name);
+        ReportAssetFault(fmt::format("Animations/{}.json", m_controller->name),
+                         fmt::format("there is no state for the trigger \"{}\"", a_name));
     }
 }
 

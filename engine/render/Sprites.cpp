@@ -2,8 +2,10 @@
 
 #include <map>
 
+#include <fmt/format.h>
+
+#include "engine/assets/AssetFault.h"
 #include "engine/assets/Fields.h"
-#include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
 #include "engine/render/Renderer.h"
 
@@ -65,14 +67,14 @@ const Sprite* Find(std::string_view a_address) {
 Task<const Sprite*> Load(std::string a_address) {
     co_await NextFrame();
     const Sprite* sprite = Find(a_address);
-    if (!sprite) Log::Error("Sprites/index.json: there is no sprite \"{}\"", a_address);
+    if (!sprite) ReportAssetFault("Sprites/index.json", fmt::format("there is no sprite \"{}\"", a_address));
     co_return sprite;
 }
 
 Task<const SpriteAtlas*> LoadAtlas(std::string a_name) {
     co_await NextFrame();
     const SpriteAtlas* atlas = PerRun<Catalogue>().FindAtlas(a_name);
-    if (!atlas) Log::Error("Sprites/index.json: there is no atlas \"{}\"", a_name);
+    if (!atlas) ReportAssetFault("Sprites/index.json", fmt::format("there is no atlas \"{}\"", a_name));
     co_return atlas;
 }
 

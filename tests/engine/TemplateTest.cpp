@@ -60,7 +60,7 @@ TEST(Template, AFaultIsOneErrorWithFileAndPlaceAndBuildsNothing) {
     for (const auto& [json, message] : faults) {
         TestEngine engine;
         engine.WriteAsset("Templates/Broken.json", json);
-        EXPECT_FALSE(Assets::Instantiate("Broken.prefab"));
+        for (int attempt = 0; attempt < 2; ++attempt) EXPECT_FALSE(Assets::Instantiate("Broken.prefab"));
         EXPECT_THAT(engine.Errors(), ElementsAre(AllOf(HasSubstr("Templates/Broken.json"), HasSubstr(message))));
         EXPECT_THAT(Journal::Take(), IsEmpty());
     }
