@@ -66,6 +66,10 @@ class RealGame:
         red, green, blue = self.desktop.colour_at(HOME_TAB)
         return red > 240 and green > 150 and blue < 150 and self.shows_green(PLAY_BUTTON)
 
+    def shows_claim_button(self):
+        """Until the won panel covers it, the level's meadow is green there too."""
+        return self.shows_green(CLAIM_BUTTON) and not self.shows_green((0.1, CLAIM_BUTTON[1]))
+
     def wait_for_lobby(self):
         self.wait_until(self.shows_lobby, "the lobby")
 

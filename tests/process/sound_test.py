@@ -36,7 +36,7 @@ class SoundTest(RealGameTest):
         game = self.record()
         game.win_first_level()
         game.wait_for_event("level_end")
-        game.wait_until(lambda: game.shows_green(CLAIM_BUTTON), "the claim button")
+        game.wait_until(game.shows_claim_button, "the claim button")
         game.tap_until(CLAIM_BUTTON, lambda: len(self.saves.events("level_start")) == 2, "the next level")
         self.listen(game)
         self.assertLessEqual({"Music_Level", "S_PutDown", "S_Bubble", "S_WinPanel", "S_Click"}, self.ids_heard(game))
