@@ -79,6 +79,8 @@ SceneObject* HitTest(Vec2 a_worldPoint, const HeldControl& a_held) {
     const std::span<const DrawEntry> order = DrawOrder::Collect();
     for (auto entry = order.rbegin(); entry != order.rend(); ++entry) {
         if (!entry->state.blocksTouches || !entry->state.clip.Contains(a_worldPoint)) continue;
+        // Most of a level is sprites in the world, which have no rectangle to touch.
+        if (entry->node->Object().LocalRect().IsEmpty()) continue;
         if (CatchesDirectly(*entry->node, a_worldPoint, a_held)) {
             // A near miss so far lies in front of this hit, and wins unless the hit is meant to be tapped itself.
             SceneObject& receiver = Receiver(entry->node->Object());

@@ -24,15 +24,19 @@ using Tavrik::PopupPanel;
 namespace {
 
 constexpr double kSecondsPerLook = 0.5;
+/// In looks: longer than a window takes to open, or the clock to tick.
+constexpr int kMoment = 5;
 /// Longer than the boot, an advert, or a run of boosts that each lock the board.
-constexpr int kMostFailedLooks = 30;
+constexpr int kWhile = 25;
 
 bool IsFrozen(const MergeGameMode& a_level) {
     return a_level.boostsController->GetActiveBoosts(Constants::Boosts::FREEZE);
 }
 
 bool DoesAnyButtonAnswer() {
-    return std::ranges::any_of(Scenes::FindAll<Button>(), [](const Button* a_button) {
+    // The last are the topmost.
+    const std::vector<Button*> buttons = Scenes::FindAll<Button>();
+    return std::any_of(buttons.rbegin(), buttons.rend(), [](const Button* a_button) {
         return a_button->AnswersTaps() && GameDriver::Obstacle(*a_button).empty();
     });
 }
@@ -69,15 +73,16 @@ void Watchdog::CheckClock(MergeGameMode& a_level) {
 
 void Watchdog::CheckAnswers() {
     const MergeGameMode* level = MergeGameMode::Instance();
-    const bool isBare = GameDriver::IsReady() && !Scenes::Find<PopupPanel>() && !Time::IsSuspended();
+    const bool isBare = GameDriver::IsReady() && !Time::IsSuspended() &&
+ std::ranges::none_of(Scenes::FindAll<PopupPanel>(), &PopupPanel::IsShown);
     const bool isBoardBare = isBare && level;
     const bool takesDrags = isBoardBare && level->GetDragControl().IsOn();
-    ExpectSoon(takesDrags || DoesAnyButtonAnswer(), "nothing answers a finger");
-    ExpectSoon(!isBoardBare || takesDrags, "the board stays locked with no window over it");
-    ExpectSoon(!isBare || Time::Scale() > 0, "time stands still with no window open");
-    ExpectSoon(!isBoardBare || !level->IsWinState(), "a won level has no window");
+    ExpectWithin(kWhile, takesDrags || DoesAnyButtonAnswer(), "nothing answers a finger");
+    ExpectWithin(kWhile, !isBoardBare || takesDrags, "the board stays locked with no window over it");
+    ExpectWithin(kMoment, !isBare || Time::Scale() > 0, "time stands still with no window open");
+    ExpectWithin(kMoment, !isBoardBare || !level->IsWinState(), "a won level has no window");
     const bool clockIsDue = isBoardBare && level->IsPlaying() && level->Level() > 0 && !IsFrozen(*level);
-    ExpectSoon(std::exchange(m_hasTicked, false) || !clockIsDue, "the clock stands when it should run");
+    ExpectWithin(kMoment, std::exchange(m_hasTicked, false) || !clockIsDue, "the clock stands when it should run");
 }
 
 void Watchdog::CheckWindows() {
@@ -92,10 +97,10 @@ void Watchdog::CheckWindows() {
     }
 }
 
-void Watchdog::ExpectSoon(bool a_holds, std::string_view a_otherwise) {
+void Watchdog::ExpectWithin(int a_looks, bool a_holds, std::string_view a_otherwise) {
     int& failed = m_failedLooks[a_otherwise];
     failed = a_holds ? 0 : failed + 1;
-    if (failed == kMostFailedLooks) e_onViolation.Raise(a_otherwise);
+    if (failed == a_looks) e_onViolation.Raise(a_otherwise);
 }
 
 }  // namespace Testing

@@ -27,7 +27,7 @@ private:
     void CheckClock(Quelbor::MergeGameMode& a_level);
     void CheckAnswers();
     void CheckWindows();
-    void ExpectSoon(bool a_holds, std::string_view a_otherwise);
+    void ExpectWithin(int a_looks, bool a_holds, std::string_view a_otherwise);
 
     Engine::Ref<Quelbor::MergeGameMode> m_level;
     double m_secondsLeft = 0;
