@@ -95,13 +95,14 @@ void Mischief::DoAnything() {
         int shareElsewhere;
     };
     // In hundredths.
-    constexpr std::array<Act, 10> kActs{{{&Mischief::TapWildly, 7, 62},
+    constexpr std::array<Act, 11> kActs{{{&Mischief::TapWildly, 7, 56},
+                                         {&Mischief::Scroll, 0, 6},
                                          {&Mischief::TapBoosts, 10, 1},
                                          {&Mischief::GiveBoost, 14, 2},
                                          {&Mischief::Pause, 5, 3},
-                                         {&Mischief::DragAnywhere, 30, 8},
+                                         {&Mischief::DragAnywhere, 28, 8},
                                          {&Mischief::HoldThroughTrouble, 14, 3},
-                                         {&Mischief::RunClockDown, 2, 1},
+                                         {&Mischief::RunClockDown, 4, 1},
                                          {&Mischief::LoseFocus, 5, 4},
                                          {&Mischief::Restart, 1, 1},
                                          {&Mischief::Wait, 12, 15}}};
@@ -146,12 +147,16 @@ void Mischief::DragAnywhere() {
     m_game.Release(end);
 }
 
+void Mischief::Scroll() {
+    constexpr std::array kNotches{-40.0f, -10.0f, -3.0f, 10.0f};
+    m_game.Platform().Push(WheelEvent{m_dice.AnyOf(kNotches), Vec2{Screen::Size()} / 2.0f});
+    Wait();
+    TapWildly();
+}
+
 void Mischief::HoldThroughTrouble() {
     constexpr std::array kTroubles{&Mischief::GiveBoost, &Mischief::GiveBoost, &Mischief::LoseFocus, &Mischief::Wait};
-    const std::vector<Vec2> buttons = Board::IsOpen() ? std::vector<Vec2>{} : ButtonPoints(m_dice);
-    Vec2 finger = buttons.empty() ? AnySlot() : m_dice.AnyOf(buttons);
-    m_game.Press(finger);
-    if (buttons.empty()) m_game.MoveTo(finger = AnySlot());
+    const Vec2 finger = Hold(/*a_button=*/!Board::IsOpen());
     (this->*m_dice.AnyOf(kTroubles))();
     do {
         Wait();
@@ -163,8 +168,14 @@ void Mischief::HoldThroughTrouble() {
 void Mischief::RunClockDown() {
     constexpr int kLastSeconds = 3;
     if (!Board::IsOpen()) return;
-    UITickingTimer& clock = MergeGameMode::Instance()->GetGameUI().GameTimer();
+    const Ref<MergeGameMode> level = MergeGameMode::Instance();
+    UITickingTimer& clock = level->GetGameUI().GameTimer();
     if (clock.Seconds() > kLastSeconds) clock.ShowTimeAtStart(m_dice.Below(kLastSeconds), false);
+    if (m_dice.OneIn(3)) return;
+    // The finger lifts in the one frame between the time-out and its window.
+    const Vec2 finger = Hold(/*a_button=*/!m_dice.OneIn(4));
+    m_game.AdvanceUntil([&] { return !level || level->IsTimedOut(); }, kLastSeconds);
+    m_game.Release(finger);
 }
 
 void Mischief::LoseFocus() {
@@ -186,6 +197,14 @@ void Mischief::TapRepeatedly(Vec2 a_point) {
         m_game.Tap(a_point);
         while (m_dice.OneIn(3)) m_game.Step();
     }
+}
+
+Vec2 Mischief::Hold(bool a_button) {
+    const std::vector<Vec2> buttons = a_button ? ButtonPoints(m_dice) : std::vector<Vec2>{};
+    Vec2 finger = buttons.empty() ? AnySlot() : m_dice.AnyOf(buttons);
+    m_game.Press(finger);
+    if (buttons.empty()) m_game.MoveTo(finger = AnySlot());
+    return finger;
 }
 
 Vec2 Mischief::AnyPoint() {

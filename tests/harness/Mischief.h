@@ -29,6 +29,7 @@ private:
     void GiveBoost();
     void Pause();
     void DragAnywhere();
+    void Scroll();
     void HoldThroughTrouble();
     void RunClockDown();
     void LoseFocus();
@@ -37,6 +38,8 @@ private:
 
     /// Up to three times, a few frames apart at most.
     void TapRepeatedly(Engine::Vec2 a_point);
+    /// Puts the finger on a button, or carries a ball with it. Gives the point where it is then.
+    Engine::Vec2 Hold(bool a_button);
     Engine::Vec2 AnyPoint();
     /// A ball or an empty slot, whether or not it may be touched; any point outside a level.
     Engine::Vec2 AnySlot();

@@ -58,23 +58,24 @@ void Watchdog::Check() {
 
 void Watchdog::CheckClock(MergeGameMode& a_level) {
     const double secondsLeft = a_level.GetGameUI().GameTimer().Seconds();
-    const bool isStopped = a_level.IsWinState() || IsFrozen(a_level);
+    // It may tick in the frame in which a freeze begins or ends, or the level is won.
+    const bool staysFrozen = std::exchange(m_wasFrozen, IsFrozen(a_level)) && m_wasFrozen;
+    const bool wasWon = std::exchange(m_wasWon, a_level.IsWinState());
     if (m_level == &a_level && secondsLeft == m_secondsLeft - 1) {
         m_hasTicked = true;
         const auto* pause = Scenes::Find<UIPausePanel>();
-        if ((isStopped && m_wasStopped) || !a_level.IsPlaying() || (pause && !pause->IsClosing())) {
+        if (staysFrozen || wasWon || !a_level.IsPlaying() || (pause && !pause->IsClosing())) {
             e_onViolation.Raise("the clock runs when it should stand");
         }
     }
     m_level = a_level;
     m_secondsLeft = secondsLeft;
-    m_wasStopped = isStopped;
 }
 
 void Watchdog::CheckAnswers() {
     const MergeGameMode* level = MergeGameMode::Instance();
     const bool isBare = GameDriver::IsReady() && !Time::IsSuspended() &&
- std::ranges::none_of(Scenes::FindAll<PopupPanel>(), &PopupPanel::IsShown);
+                        std::ranges::none_of(Scenes::FindAll<PopupPanel>(), &PopupPanel::IsShown);
     const bool isBoardBare = isBare && level;
     const bool takesDrags = isBoardBare && level->GetDragControl().IsOn();
     ExpectWithin(kWhile, takesDrags || DoesAnyButtonAnswer(), "nothing answers a finger");

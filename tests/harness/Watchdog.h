@@ -31,8 +31,9 @@ private:
 
     Engine::Ref<Quelbor::MergeGameMode> m_level;
     double m_secondsLeft = 0;
-    bool m_wasStopped = false;  ///< By a freeze or the win, as of the last frame.
-    bool m_hasTicked = false;   ///< Since the last look.
+    bool m_wasFrozen = false;
+    bool m_wasWon = false;
+    bool m_hasTicked = false;  ///< Since the last look.
     double m_sinceLook = 0;
     std::map<std::string_view, int> m_failedLooks;
 };
