@@ -44,6 +44,23 @@ TEST(SeededRun, SurvivesChaosAndIsTheSameForTheSameSeed) {
     EXPECT_EQ(Play(later, 3), Play(later, 3));
 }
 
+TEST(SeededRun, InChaosNoticesWhatIsNotEarnedAndAGameThatDoesNotAnswer) {
+    using Quelbor::MergeGameMode;
+    const std::pair<const char*, void (*)()> breaks[] = {
+        {"SOFT, not", [] { GameDriver::Player().AddItem(Resource("SOFT", 1)); }},
+        {"not owed", [] { MergeGameMode::Instance()->ImplementBoost(Boost("Freeze", 1), 0); }},
+        {"stays locked", [] { MergeGameMode::Instance()->PauseGame(true); }},
+        {"time stands still", [] { Time::SetScale(0); }},
+    };
+    for (const auto& [complaint, breakGame] : breaks) {
+        SeededRun run{{.fromLevel = kOrdinaryLevel, .chaos = true}};
+        ASSERT_TRUE(run.Game().EnterLevel());
+        breakGame();
+        run.Game().Advance(15);
+        EXPECT_THAT(run.Problems(), testing::ElementsAre(HasSubstr(complaint)));
+    }
+}
+
 /// A holder with these members, and a row or a column of shelves around its origin.
 std::string Holder(std::string_view a_members, std::string_view a_kind, int a_count, Vec2 a_step) {
     std::vector<std::string> shelves;

@@ -88,6 +88,19 @@ TEST_F(Shop, InALevelItIsAPopUpThatDoesNotPause) {
     EXPECT_EQ(game->Find("Panels")->ChildCount(), 0);
 }
 
+TEST_F(Shop, FreedomFromAdvertsIsSoldOnlyOnce) {
+    OpenTab(0, 400);
+    ScrollToTheEnd();
+    game->Tap("ADSFREE/BuyButton");
+    EXPECT_FALSE(game->Find("ADSFREE"));
+
+    ASSERT_TRUE(game->Relaunch());
+    game->Tap("ShopButton");
+    game->Advance(0.5);
+    EXPECT_TRUE(game->Find("INF_LIFE"));
+    EXPECT_FALSE(game->Find("ADSFREE"));
+}
+
 TEST_F(Shop, InfiniteLivesAreHandedOverAsADurationAndStartAtOnce) {
     OpenTab(0, 15);
     ScrollToTheEnd();

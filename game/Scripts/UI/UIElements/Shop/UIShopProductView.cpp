@@ -31,6 +31,7 @@ void UIShopProductView::BeginPlay(const ShopItemData& a_data) {
     ShowIcon();
     m_nameText->SetText(Locale::GetText("SID_" + a_data.UID));
     ShowPriceTag();
+    HideIfOwnedForGood();
 }
 
 void UIShopProductView::Describe(Fields& a_fields) {
@@ -94,6 +95,11 @@ void UIShopProductView::OnAdResult(bool a_success) {
 void UIShopProductView::Grant() {
     TheGameMode::I().GetUser().AddItem(Goods());
     TheGameMode::I().GetUI().OpenRewardPanel({Goods()});
+    HideIfOwnedForGood();
+}
+
+void UIShopProductView::HideIfOwnedForGood() {
+    if (Goods().id == Constants::Ads::Adsfree && TheGameMode::I().HasAdsFree()) Object().SetActive(false);
 }
 
 }  // namespace Quelbor

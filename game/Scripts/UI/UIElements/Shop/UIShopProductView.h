@@ -25,6 +25,8 @@ private:
     void OnAdsClick();
     void OnAdResult(bool a_success);
     void Grant();
+    /// Freedom from adverts is sold only once.
+    void HideIfOwnedForGood();
 
     const Tavrik::Item& Goods() const { return m_shopItemData.ItemWithPrice.item; }
 
