@@ -23,6 +23,8 @@ class Ledger : public Engine::Tracked {
 public:
     explicit Ledger(TestEngine& a_engine);
 
+    /// Runs by itself after every frame.
+    void Check();
     /// For a boost that comes to this level by no button.
     void Owe(const std::string& a_boost) { ++m_boostsOwed[a_boost]; }
 
@@ -34,7 +36,6 @@ public:
     Engine::Event<std::string_view> e_onViolation;
 
 private:
-    void Check();
     void BeginRun(Quelbor::User& a_user);
     void BeginLevel(Quelbor::MergeGameMode& a_level);
     void FollowFinger();

@@ -134,6 +134,8 @@ void Mischief::GiveBoost() {
     const char* boost = m_dice.AnyOf(kBoosts);
     m_ledger.Owe(boost);
     MergeGameMode::Instance()->ImplementBoost(*QuelborConfigs::GetBoostData(boost), 0);
+    // A hammer may win the level at once, and the game may quit before another frame.
+    m_ledger.Check();
 }
 
 void Mischief::Pause() {
