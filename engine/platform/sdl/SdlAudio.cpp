@@ -45,10 +45,14 @@ SdlAudio::~SdlAudio() {
 }
 
 void SdlAudio::StartOpening() {
-    if (!std::exchange(m_triedToOpen, true)) m_opening = std::async(&SdlAudio::OpenDevice, this);
+    if (!std::exchange(m_triedToOpen, true)) m_opening = std::async(std::launch::async, &SdlAudio::OpenDevice, this);
 }
 
 std::optional<std::string> SdlAudio::OpenDevice() {
+    // SDL keeps its error text per thread, and frees it by itself only on threads that it started.
+    const struct ThreadEnd {
+        ~ThreadEnd() { SDL_TLSCleanup(); }
+    } threadEnd;
     if (!m_device.emplace(SDL_INIT_AUDIO) ||
         Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, Declicker::kSpeakers, kBufferSamples, nullptr,
                             SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {

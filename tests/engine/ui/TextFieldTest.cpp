@@ -16,6 +16,9 @@ protected:
         Field().e_onEndEdit.Subscribe(*canvas, [this](const std::string& a_text) { ended.push_back(a_text); });
     }
 
+    // An edit that is still open ends when the field goes, and its listener writes into this fixture.
+    ~TextFields() override { canvas->DestroyNow(); }
+
     TextField& Field() { return *Named("Field").Get<TextField>(); }
     Label& Shown() { return *Named("Text").Get<Label>(); }
 
