@@ -8,6 +8,7 @@
 #include "game/Scripts/UI/GameUI/GameUI.h"
 #include "game/Scripts/UI/UI.h"
 #include "game/Scripts/UI/UIElements/UITickingTimer.h"
+#include "game/Scripts/UI/UIPanels/UIGameOverPanel.h"
 #include "tests/game/BoardFixture.h"
 
 namespace Testing {
@@ -108,6 +109,24 @@ TEST_F(LevelPlay, AWinInTheFrameOfTheTimeOutCounts) {
     Apply("Hammer", 1);
     Settle();
     EXPECT_THAT(LevelEvents(), ElementsAre(testing::_, HasSubstr("won")));
+}
+
+TEST_F(LevelPlay, AMergeThatTheTimeOutHeldUpWinsNothingOnceTheLevelIsLeft) {
+    // The last line has come forward after the first merge, and its own merge is due as the time runs out.
+    Start({{{{0, 0, _}, {1, 1, 1}}}, {{{0}}}});
+    Play(1, 0, 0, 2);
+    game->Advance(0.8);
+    ASSERT_THAT(Front(0), ElementsAre(1, 1, 1));
+    Timer().ShowTimeAtStart(0, true);
+    ASSERT_TRUE(game->WaitForPanel<UIGameOverPanel>());
+    game->Tap("CloseButton");
+    game->Advance(1);
+    game->Tap("CloseButton");
+    ASSERT_TRUE(game->AdvanceUntil([] { return !IsInLevel(); }));
+    ASSERT_TRUE(game->WaitUntilReady());
+    EXPECT_EQ(Record().level, kLevel);
+    EXPECT_EQ(Owned("LIFE"), 4);
+    EXPECT_THAT(LevelEvents(), ElementsAre(testing::_, HasSubstr(R"("result":"lose")")));
 }
 
 TEST_F(LevelPlay, ALockOutlastsAResumeAndAPauseOutlastsALock) {

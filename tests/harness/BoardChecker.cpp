@@ -66,7 +66,9 @@ void BoardChecker::CheckCounts() {
     std::map<int, int> copies;
     for (const int id : ids) ++copies[id];
     for (const auto& [id, count] : copies) Expect(count % kMergeSize == 0, "an id is not there in threes");
-    Expect(m_watch.gameMode->IsWinState() || !ids.empty(), "no ball is left, but the level is not won");
+    // A merge that was under way when the player left may empty the board on the way out.
+    Expect(m_watch.gameMode->IsWinState() || m_watch.gameMode->IsLeft() || !ids.empty(),
+           "no ball is left, but the level is not won");
     Expect(!m_watch.gameMode->IsWinState() || ids.empty(), "the level is won, but balls are left");
 }
 

@@ -82,7 +82,8 @@ void Watchdog::CheckAnswers() {
     ExpectWithin(kWhile, !isBoardBare || takesDrags, "the board stays locked with no window over it");
     ExpectWithin(kMoment, !isBare || Time::Scale() > 0, "time stands still with no window open");
     ExpectWithin(kMoment, !isBoardBare || !level->IsWinState(), "a won level has no window");
-    const bool clockIsDue = isBoardBare && level->IsPlaying() && level->Level() > 0 && !IsFrozen(*level);
+    const bool clockIsDue =
+        isBoardBare && level->IsPlaying() && !level->IsWinState() && level->Level() > 0 && !IsFrozen(*level);
     ExpectWithin(kMoment, std::exchange(m_hasTicked, false) || !clockIsDue, "the clock stands when it should run");
 }
 

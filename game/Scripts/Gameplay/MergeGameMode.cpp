@@ -155,9 +155,14 @@ void MergeGameMode::OnMerge(Shelf* a_shelf, int a_destroyedID) {
     Audio::PlaySound(Constants::Sounds::BUBBLE);
     if (!levelGenerator->LevelComplete()) {
         CheckDeadEnd();
-    } else if (!m_isWinState) {
+    } else if (!m_isWinState && !m_isLeft) {
         StartTask(LevelWonRoutine());
     }
+}
+
+void MergeGameMode::OnLeaveGame() {
+    m_isLeft = true;
+    TheGameMode::OnLeaveGame();
 }
 
 Task<> MergeGameMode::LevelWonRoutine() {

@@ -33,6 +33,7 @@ public:
     /// From the first drop on.
     bool IsPlaying() const { return m_isPlaying; }
     bool IsWinState() const { return m_isWinState; }
+    bool IsLeft() const { return m_isLeft; }
     /// From the end of the level's time until the player goes on.
     bool IsTimedOut() const { return m_isTimedOut; }
     /// The XP of this level so far.
@@ -52,6 +53,8 @@ public:
     int GetActiveUIDForWand();
     /// No shelf stands for a break by the hammer.
     void OnMerge(Shelf* a_shelf, int a_destroyedID);
+    /// A level that is left is not won any more, though a merge that it had begun may still end on its way out.
+    void OnLeaveGame() override;
     void OnNewLineUnhidden() { CheckDeadEnd(); }
     void ShowHint(bool a_show);
 
@@ -94,6 +97,7 @@ private:
     bool m_isFrozen = false;
     bool m_isTimedOut = false;
     bool m_isWinState = false;
+    bool m_isLeft = false;
     bool m_timerRuns = false;
 };
 

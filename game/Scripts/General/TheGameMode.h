@@ -29,7 +29,7 @@ public:
     /// Only pays; the caller grants the item.
     bool TryBuy(const Tavrik::ItemWithPrice& a_itemWithPrice, Engine::Vec3 a_position = {});
     /// Costs a life and the win streak.
-    void OnLeaveGame();
+    virtual void OnLeaveGame();
     /// Grants the chest's rewards at once, and shows them.
     void OpenChest();
 
