@@ -56,10 +56,13 @@ TEST_F(GachaTest, FaultyTablesAreLogged) {
     EXPECT_THAT(m_gacha.OpenBox("bare", 1), Optional(IsEmpty()));
     EXPECT_THAT(m_gacha.OpenBox("weightless", 1), Optional(ElementsAre(Coins(2, 5))));
     Config<GachaConfigSO>("{}");
-    const auto twice = Config<GachaConfigSO>(R"({"boxes": [{"id": "a", "rewards": [{}]}, {"id": "a"}]})");
+    const auto twice = Config<GachaConfigSO>(R"({"boxes": [{"id": "a", "rewards": [{}]}, {"id": "a"}],
+        "multiBoxes": [{"id": "m", "boxes": [{"id": "a"}]}, {"id": "m"}]})");
     EXPECT_THAT(twice.Get("a")->rewards, SizeIs(1));
-    EXPECT_THAT(TakeErrors(), ElementsAre("Rewards are null!", "Couldn't generate reward by weight!",
-                                          "GACHA boxes config is empty!", "Unable to adddd box data! a"));
+    EXPECT_THAT(twice.GetMultiBox("m")->boxes, SizeIs(1));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("Rewards are null!", "Couldn't generate reward by weight!", "GACHA boxes config is empty!",
+                            "Unable to adddd box data! a", "Duplicated multi-box id in config! m"));
 }
 
 }  // namespace

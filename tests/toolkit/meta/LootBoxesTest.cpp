@@ -163,6 +163,13 @@ TEST_F(LootBoxesTest, EmptyAndMissingSlotsChangeNothing) {
                                           "There is no free slot!"));
 }
 
+TEST_F(LootBoxesTest, OfTwoBoxesWithOneIdInAnyCaseTheFirstWins) {
+    const auto config = Config<LootBoxConfigSO>(
+        R"({"lootBoxes": [{"id": "Wood", "rewardAmount": 1}, {"id": "Iron"}, {"id": "WOOD", "rewardAmount": 2}]})");
+    EXPECT_EQ(config.GetBox("wood")->rewardAmount, 1);
+    EXPECT_THAT(TakeErrors(), ElementsAre("Duplicated loot box id in config! WOOD"));
+}
+
 TEST_F(LootBoxesTest, RewardListenerCannotOpenTheBoxTwiceAndMayReplaceIt) {
     Launch("[{}]");
     m_boxes->SpeedUp(StartWood(), 60);

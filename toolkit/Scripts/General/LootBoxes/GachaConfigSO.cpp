@@ -35,6 +35,11 @@ void GachaConfigSO::OnLoaded() {
     if (boxes.empty()) Log::Error("GACHA boxes config is empty!");
     m_dataTable = {};
     for (const BoxData& box : boxes) m_dataTable.Add(box, "Unable to adddd box data! ");
+    for (const GachaMultiBox& multiBox : multiBoxes) {
+        if (!multiBox.id.empty() && GetMultiBox(multiBox.id) != &multiBox) {
+            Log::Error("Duplicated multi-box id in config! {}", multiBox.id);
+        }
+    }
 }
 
 }  // namespace Tavrik

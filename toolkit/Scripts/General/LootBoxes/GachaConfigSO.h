@@ -49,6 +49,7 @@ public:
     }
 
     void Describe(Engine::Fields& a_fields);
+    /// Of two tables or multi-boxes with one id, the first stays and the second is logged.
     void OnLoaded();
 
     std::vector<GachaMultiBox> multiBoxes;

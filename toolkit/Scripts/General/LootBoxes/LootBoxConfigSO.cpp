@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/Log.h"
+
 namespace Tavrik {
 
 const LootBoxData* LootBoxConfigSO::GetBox(std::string_view a_id) const {
@@ -16,6 +18,13 @@ void LootBoxConfigSO::Describe(Engine::Fields& a_fields) {
     a_fields.Optional("storeDataSettings", storeDataSettings);
     a_fields.Optional("lootBoxes", lootBoxes);
     a_fields.Optional("GACHAData", GACHAData);
+}
+
+void LootBoxConfigSO::OnLoaded() const {
+    for (const LootBoxData& box : lootBoxes) {
+        if (!box.id.empty() && GetBox(box.id) != &box)
+            Engine::Log::Error("Duplicated loot box id in config! {}", box.id);
+    }
 }
 
 }  // namespace Tavrik

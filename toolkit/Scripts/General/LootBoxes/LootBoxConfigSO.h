@@ -16,6 +16,8 @@ struct LootBoxConfigSO {
     const LootBoxData* GetBox(std::string_view a_id) const;
 
     void Describe(Engine::Fields& a_fields);
+    /// Logs each definition that an earlier one hides.
+    void OnLoaded() const;
 
     LootBoxStoreData storeDataSettings;  ///< A supply slot names its box, and a free slot has no id.
     std::vector<LootBoxData> lootBoxes;
