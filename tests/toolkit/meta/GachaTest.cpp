@@ -21,7 +21,8 @@ protected:
                 {"id": "blank", "rewards": [{"weight": 1}]},
                 {"id": "bare"}],
             "multiBoxes": [{"id": "multi", "boxes": [{"id": "unknown", "amount": 1, "max": 2},
-                                                     {"id": "mixed", "amount": 2, "max": 5}]}]})"));
+                                                     {"id": "mixed", "amount": 2, "max": 5}]},
+                           {"id": "reversed", "boxes": [{"id": "mixed", "amount": 3, "max": 1}]}]})"));
     }
 
     GACHA& m_gacha = Build<GACHA>(R"({"GACHA": {}})");
@@ -41,6 +42,7 @@ TEST_F(GachaTest, MultiBoxExcludesItsMaxAndPassesOverUnknownTables) {
     std::set<std::size_t> draws;
     for (int i = 0; i < 100; ++i) draws.insert(m_gacha.OpenMultiBox("multi").size());
     EXPECT_THAT(draws, ElementsAre(2, 3, 4));
+    EXPECT_THAT(m_gacha.OpenMultiBox("reversed"), SizeIs(3)) << "reversed bounds give the amount";
     EXPECT_THAT(m_gacha.OpenMultiBox("mixed"), IsEmpty());
 }
 
