@@ -88,6 +88,37 @@ TEST_F(Analytics, SecondServiceStaysOffWithoutItsDependencies) {
     EXPECT_THAT(TakeErrors(), ElementsAre(EndsWith("Outdated")));
 }
 
+TEST_F(Analytics, KeysComeFromTheSettingsAndNoneIsLogged) {
+    struct KeptKey final : AttributionSdk {
+        void SetDebug(bool) override {}
+        void Initialize(const std::string& a_developerKey, Engine::Ref<ConversionListener>) override {
+            key = a_developerKey;
+        }
+        void EnableConsentDataCollection() override {}
+        void Start() override {}
+        void LogAdRevenue(const AdRevenue&) override {}
+        void SendEvent(const std::string&, const EventParameters&) override {}
+        void Log(const std::string&, const std::string&) override {}
+        std::string key;
+    };
+    const auto attribution = std::make_shared<KeptKey>();
+    InstallSdk<AttributionSdk>(attribution);
+    engine.WriteAsset("Resources/OrvaneCustomSettings.json", R"({"bUseRewardeds": true, "RewardedID": "unit",
+        "MEDIATION_SDK_KEY": "secret-m", "ATTRIBUTION_SDK_KEY": "secret-a", "productAnalyticsKey": "secret-p"})");
+    ProductAnalyticsComp::Activate();
+    Boot(R"({"AdsManager": {"MediationComp": {"m_showDebugLogs": true}}, "AnalyticsManager":
+        {"ProductAnalyticsComp": {"m_debugLogsOnDevice": true}, "AttributionComp": {"m_debugMode": true}}})");
+    AdsManager::ShowRewarded(SceneObject::Create("Asker"), nullptr, "claim_xp");
+    engine.Advance(5.2);
+
+    EXPECT_EQ(product->configuration.apiKey, "secret-p");
+    EXPECT_EQ(attribution->key, "secret-a");
+    EXPECT_THAT(engine.Infos(), Contains(HasSubstr("OnRewardedAdReceivedRewardEvent")));
+    for (const auto* lines : {&engine.Infos(), &engine.Warnings(), &engine.Errors()}) {
+        EXPECT_THAT(*lines, Each(Not(HasSubstr("secret"))));
+    }
+}
+
 TEST_F(Analytics, LocalFilesAreCappedAndKeepTheNewestEvents) {
     const auto local = ProductAnalyticsSdk::CreateLocal();
     for (int i = 0; i < 100; ++i) local->ReportEvent(std::to_string(i), ToJson({{"text", std::string(8000, 'x')}}));
