@@ -1,3 +1,4 @@
+#include <limits>
 #include <set>
 
 #include "tests/toolkit/meta/MetaTest.h"
@@ -57,14 +58,15 @@ TEST_F(GachaTest, FaultyTablesAreLogged) {
     EXPECT_THAT(m_gacha.OpenBox("blank", 3), Optional(IsEmpty()));
     EXPECT_THAT(m_gacha.OpenBox("bare", 1), Optional(IsEmpty()));
     EXPECT_THAT(m_gacha.OpenBox("weightless", 1), Optional(ElementsAre(Coins(2, 5))));
+    EXPECT_THAT(m_gacha.OpenBox("mixed", std::numeric_limits<int>::max()), Optional(SizeIs(GachaBox::kMostDraws)));
     Config<GachaConfigSO>("{}");
     const auto twice = Config<GachaConfigSO>(R"({"boxes": [{"id": "a", "rewards": [{}]}, {"id": "a"}],
         "multiBoxes": [{"id": "m", "boxes": [{"id": "a"}]}, {"id": "m"}]})");
     EXPECT_THAT(twice.Get("a")->rewards, SizeIs(1));
     EXPECT_THAT(twice.GetMultiBox("m")->boxes, SizeIs(1));
-    EXPECT_THAT(TakeErrors(),
-                ElementsAre("Rewards are null!", "Couldn't generate reward by weight!", "GACHA boxes config is empty!",
-                            "Unable to adddd box data! a", "Duplicated multi-box id in config! m"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("Rewards are null!", "Couldn't generate reward by weight!",
+                                          "Too many draws from mixed: 2147483647", "GACHA boxes config is empty!",
+                                          "Unable to adddd box data! a", "Duplicated multi-box id in config! m"));
 }
 
 }  // namespace

@@ -21,6 +21,10 @@ void GachaBox::InitBoxWithData(const BoxData& a_data) {
 }
 
 std::vector<Item> GachaBox::OpenBox(int a_amount) const {
+    if (a_amount > kMostDraws) {
+        Log::Error("Too many draws from {}: {}", id, a_amount);
+        a_amount = kMostDraws;
+    }
     std::vector<Item> rewards;
     for (int i = 0; i < a_amount; ++i) {
         if (std::optional<Item> reward = GenerateReward()) rewards.push_back(std::move(*reward));

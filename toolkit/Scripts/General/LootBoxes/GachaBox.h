@@ -13,7 +13,10 @@ class GachaBox {
 public:
     void InitBoxWithData(const BoxData& a_data);
 
-    /// That many draws, without those that give nothing.
+    /// Each draw is an entry in the list, so an absurd amount, as a tampered save may hold, stops somewhere.
+    static constexpr int kMostDraws = 10'000;
+
+    /// That many draws, without those that give nothing, and no more than the most.
     std::vector<Item> OpenBox(int a_amount) const;
     /// One draw by weight.
     std::optional<Item> GenerateReward() const;
