@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <glm/mat2x2.hpp>
-#include <glm/matrix.hpp>
-
 #include "engine/render/Atlas.h"
 #include "engine/render/Batcher.h"
 #include "engine/render/PictureLoader.h"
@@ -63,12 +60,6 @@ void DrawContext::Crop(const Rect& a_kept) {
 
 float DrawContext::PixelsPerUnit() const {
     return std::sqrt(std::max(glm::dot(m_xAxis, m_xAxis), glm::dot(m_yAxis, m_yAxis)));
-}
-
-Vec2 DrawContext::SnapToPixel(Vec2 a_point) const {
-    const glm::mat2 axes{m_xAxis, m_yAxis};
-    if (glm::determinant(axes) == 0) return a_point;
-    return glm::inverse(axes) * (glm::round(ToPixels(a_point)) - m_origin);
 }
 
 bool DrawContext::IsVisible(const Rect& a_place) const {

@@ -34,8 +34,6 @@ public:
     float PixelsPerUnit() const;
     /// What every colour's alpha is multiplied by.
     float GroupAlpha() const { return m_alpha; }
-    /// The nearest local point that lies on the corner of a pixel.
-    Vec2 SnapToPixel(Vec2 a_point) const;
     /// False when nothing of it would show.
     bool IsVisible(const Rect& a_place) const;
 
