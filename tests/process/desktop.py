@@ -1,5 +1,6 @@
 """A desktop of its own for the real program: a virtual screen that can be read, and a mouse."""
 
+import ctypes
 import math
 import os
 import struct
@@ -28,6 +29,16 @@ def wait_until(condition, what, meanwhile=lambda: None, every=0):
             due = time.monotonic() + every
         time.sleep(GLANCE)
     return value
+
+
+class _ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+
+class _Event(ctypes.Union):
+    _fields_ = [("client", _ClientMessage), ("pad", ctypes.c_long * 24)]
 
 
 class Desktop:
@@ -75,6 +86,28 @@ class Desktop:
 
     def take_focus_away(self):
         self._send("search", "--maxdepth", 0, "--name", "", "windowfocus")
+
+    def close_window(self, window):
+        """Asks the window to close, as its close button does: xdotool can only destroy it."""
+        x11 = ctypes.CDLL("libX11.so.6")
+        x11.XOpenDisplay.restype = ctypes.c_void_p
+        x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x11.XInternAtom.restype = ctypes.c_ulong
+        x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                                   ctypes.POINTER(_Event)]
+        x11.XFlush.argtypes = x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        connection = x11.XOpenDisplay(self.display.encode())
+        assert connection, f"Cannot reach the display {self.display}"
+        event = _Event()
+        event.client.type = 33  # ClientMessage
+        event.client.window = int(window)
+        event.client.message_type = x11.XInternAtom(connection, b"WM_PROTOCOLS", False)
+        event.client.format = 32
+        event.client.data[0] = x11.XInternAtom(connection, b"WM_DELETE_WINDOW", False)
+        x11.XSendEvent(connection, int(window), False, 0, ctypes.byref(event))
+        x11.XFlush(connection)
+        x11.XCloseDisplay(connection)
 
     def _pixel(self, place):
         return [(screen - window) // 2 + round(share * window) for share, screen, window in zip(place, SCREEN, WINDOW)]

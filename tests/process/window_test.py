@@ -23,6 +23,17 @@ class WindowTest(RealGameTest):
         game.quit()
         self.assertEqual(game.errors(), [])
 
+    def test_closing_the_window_ends_it_with_success_also_while_it_sleeps(self):
+        for sleeping in False, True:
+            with self.subTest(sleeping=sleeping):
+                game = self.start()
+                game.wait_until(lambda: self.desktop.colour_at((0.5, 0.5)) != (0, 0, 0), "a picture")
+                if sleeping:
+                    self.desktop.take_focus_away()
+                self.desktop.close_window(self.desktop.window_of(game.process.pid))
+                self.assertEqual(game.wait_for_end(), 0, "".join(game.log))
+                self.assertEqual(game.errors(), [])
+
     def test_an_installation_holds_all_it_needs_and_can_be_moved(self):
         prefix = self.folder / "installed"
         subprocess.run(["cmake", "--install", BUILD, "--prefix", prefix], check=True, stdout=subprocess.DEVNULL)
