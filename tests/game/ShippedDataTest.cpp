@@ -1,10 +1,13 @@
 #include "engine/assets/Assets.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/Scripts/Gameplay/Effects.h"
 #include "game/Scripts/General/Constants.h"
 #include "tests/game/GameTest.h"
 #include "tests/game/ProjectFiles.h"
 #include "toolkit/Scripts/General/Audio/Audio.h"
+#include "toolkit/Scripts/UI/Panels/PopupPanel.h"
 
 namespace Testing {
 namespace {
@@ -12,6 +15,13 @@ namespace {
 using namespace Engine;
 using namespace Quelbor;
 using Tavrik::Item;
+
+/// What a window is made of, which only the window itself reads.
+struct WindowParts : Tavrik::PopupPanel {
+    static bool Dims(const PopupPanel& a_window) { return static_cast<bool>(a_window.*&WindowParts::Background); }
+    static bool Grows(const PopupPanel& a_window) { return static_cast<bool>(a_window.*&WindowParts::ScalableRect); }
+    static const Ref<CanvasGroup>& Group(const PopupPanel& a_window) { return a_window.*&WindowParts::InnerCGroup; }
+};
 
 /// Whatever does not read or resolve logs an error, which fails the test.
 class ShippedData : public GameTest {
@@ -49,6 +59,29 @@ TEST_F(ShippedData, EveryTemplateAndAnimationReads) {
     }
     for (const std::string& name : ProjectFiles::DataNames("Animations")) {
         game->Build(fmt::format(R"({{"Animator": {{"controller": "{}"}}}})", name), &workbench);
+    }
+}
+
+// A window keeps its buttons from answering while it animates, or once it has settled, through the group that holds
+// them all.
+TEST_F(ShippedData, EveryPopUpDimsGrowsAndHoldsAllItsButtonsInItsGroup) {
+    SceneObject& workbench = Workbench();
+    for (const std::string& address : ProjectFiles::DataNames("Templates/UIPanels")) {
+        SCOPED_TRACE(address);
+        const SceneObject* window = Assets::Instantiate("UIPanels/" + address, &workbench);
+        ASSERT_TRUE(window);
+        const auto* popup = window->Get<Tavrik::PopupPanel>();
+        if (!popup) continue;
+        EXPECT_TRUE(WindowParts::Dims(*popup));
+        EXPECT_TRUE(WindowParts::Grows(*popup));
+        const Ref<CanvasGroup>& group = WindowParts::Group(*popup);
+        ASSERT_TRUE(group);
+        std::vector<Button*> buttons;
+        window->CollectInChildren(buttons, EInclude::Inactive);
+        EXPECT_FALSE(buttons.empty());
+        for (const Button* button : buttons) {
+            EXPECT_TRUE(button->Object().IsWithin(group->Object())) << button->Object().Name();
+        }
     }
 }
 
