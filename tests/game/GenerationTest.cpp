@@ -1,5 +1,7 @@
 #include <set>
 
+#include <fmt/ranges.h>
+
 #include "engine/render/Camera.h"
 #include "game/Scripts/Gameplay/Generation/LevelGenerator.h"
 #include "game/Scripts/Gameplay/Generation/LineGenerator.h"
@@ -128,6 +130,36 @@ TEST_F(Generation, PredefinedLinesGoToTheShelvesInOrderAndEachIdHidesOneFlag) {
     EXPECT_THAT(unknown, ElementsAre(true, false, true, false, false, false));
     EXPECT_EQ(Mode().levelGenerator->GetTimeForLevel(), 250);
     EXPECT_EQ(Mode().camera->OrthographicSize(), 4);
+}
+
+TEST_F(Generation, AVerticalLevelOfThirtyIdsOrMoreWearsEveryCountryAndKeepsItsShelvesInOrder) {
+    constexpr int kEveryCountry = -1;
+    struct Case {
+        bool vertical;
+        int uids, distinctIds;
+    };
+    for (const Case& test :
+         {Case{true, 30, kEveryCountry}, Case{true, 29, 29}, Case{false, 30, 30}, Case{false, 0, kEveryCountry}}) {
+        SCOPED_TRACE(test.uids);
+        std::vector<std::string> shelves;
+        for (int i = 0; i < 8; ++i) {
+            const int row = i / 3;
+            const int column = i % 3;
+            shelves.push_back(fmt::format(R"({{"extends": "Board/Shelf", "name": "S{}", "position": [{}, {}]}})", i,
+                                          2.55f * static_cast<float>(column - 1), 1.6f * static_cast<float>(row)));
+        }
+        Prepare(fmt::format(R"({{"LevelObject": {{"isVertical": {}, "predefinedDifficulty": {{"uids": {},
+                                "emptyChance": 0.5, "sameIdsAtOnceForceAmount": 9}}}}, "children": [{}]}})",
+                            test.vertical, test.uids, fmt::join(shelves, ", ")));
+        ASSERT_TRUE(game->EnterLevel());
+        const std::vector<int> ids = Board::AllIds();
+        const std::size_t countries = QuelborConfigs::GetAllCountriesForPack().size();
+        EXPECT_EQ(std::set<int>(ids.begin(), ids.end()).size(),
+                  test.distinctIds == kEveryCountry ? countries : static_cast<std::size_t>(test.distinctIds));
+        std::vector<std::string> order;
+        for (const auto& shelf : Board::Shelves()) order.push_back(shelf->Object().Name());
+        if (test.vertical) EXPECT_THAT(order, ElementsAre("S0", "S1", "S2", "S3", "S4", "S5", "S6", "S7"));
+    }
 }
 
 TEST_F(Generation, CountriesRunOutAndComeBackOnlyWithTheLastBallOfTheirId) {
