@@ -92,6 +92,21 @@ TEST_F(Boosts, AShuffleDealsAmongTheBallsAsTheyStandAtItsTurningPoint) {
     EXPECT_THAT(ShelfAt(2).AllIds(), ElementsAre(1, 2, 3, 4, 5));
 }
 
+// Which balls a shuffle deals the three alike to is chance, so several seeds are tried.
+TEST_F(Boosts, ThreeAlikeThatAShuffleDealsIntoAFrontLineMerge) {
+    int dealt = 0;
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        Start({{{{0, 0, 1}}}, {{{0}}}, {{{1}, {1}}, "Box"}}, {.seed = seed});
+        Apply("Shuffle", 1);
+        game->Advance(0.75);
+        if (Front(0) != std::vector{0, 0, 0}) continue;
+        ++dealt;
+        Settle();
+        EXPECT_THAT(Front(0), ElementsAre(_, _, _)) << seed;
+    }
+    EXPECT_GT(dealt, 0);
+}
+
 TEST_F(Boosts, AChangedBallWearsItsNewCountrysHatIfThePlayerOwnsIt) {
     Start({{{{0, 1, _}}}, {{{1, 0, _}}}, {{{0, 1, _}}}});
     const auto expectHats = [](const std::string& a_owned) {

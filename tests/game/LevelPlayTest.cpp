@@ -242,5 +242,15 @@ TEST_F(LevelPlay, TheFirstLevelIsUntimedAndIsWonByFollowingTheHand) {
     EXPECT_TRUE(Mode().IsWinState());
 }
 
+TEST_F(LevelPlay, TheHandPassesOverAFullShelfToOneWithRoom) {
+    Start({{{{0, 1, _}}}, {{{_, 0, _}}}, {{{1, 0, 1}}}});
+    Mode().GetGameUI().HideUI();
+    ASSERT_TRUE(game->AdvanceUntil([&] { return game->Find("PointerHand"); }));
+    const SceneObject& hand = *game->Find("PointerHand")->Find("Hand");
+    ASSERT_TRUE(game->AdvanceUntil([&] { return hand.IsActive(); }));
+    ASSERT_TRUE(game->AdvanceUntil([&] { return !hand.IsActive(); }));
+    EXPECT_LT(glm::distance(Vec2{hand.Position()}, Vec2{ShelfAt(1).SlotPosition(0)}), 0.01f);
+}
+
 }  // namespace
 }  // namespace Testing
