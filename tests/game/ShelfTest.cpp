@@ -107,8 +107,9 @@ TEST_F(Shelves, AChainHoldsThroughBoostsUntilTheFourthMergeAndThenItsTripleMerge
 }
 
 TEST_F(Shelves, ABoxHandsOutItsBallsInOrderAndTakesNoneBack) {
-    Start({{{{3, _, 5}, {7, 7, _}}, "Box"}, {{{3, 3, 5}}}, {{{5, 7, _}}}, {}, {}});
+    Start({{{{3, _, 5}, {7, 7, _}}, "Box"}, {{{3, 3, 5}}}, {{{5, 7, _}}}, {}, {}, {{}, "Box"}});
     EXPECT_EQ(Counter(0), 4);
+    EXPECT_EQ(Counter(5), 0);
     Play(0, 0, 1, 2);
     EXPECT_EQ(game->Platform().HapticTaps(), 1);
     EXPECT_TRUE(Scenes::Find<Tavrik::UIPopupMessage>());
