@@ -1,6 +1,8 @@
 #include <fmt/ranges.h>
 
+#include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/Scripts/UI/GameUI/BoxUI.h"
 #include "game/Scripts/UI/GameUI/GameUI.h"
 #include "tests/game/BoardFixture.h"
 #include "tests/harness/SeededRun.h"
@@ -104,9 +106,11 @@ TEST_F(Checker, NoticesEachKindOfBrokenBoard) {
         {"not in its slot", [] { Ball(0, 0).Object().SetLocalPosition({0, 1, 0}); }},
         {"not shown", [] { Ball(0, 0).Object().SetActive(false); }},
         {"locked ball", [] { Ball(2, 0).EnableCollider(true); }},
+        {"locked shelf", [] { ShelfAt(2).Object().Get<Collider>()->SetEnabled(true); }},
+        {"counter", [] { Scenes::Find<Quelbor::BoxUI>()->SetAmount(1); }},
     };
     for (const auto& [complaint, breakBoard] : breaks) {
-        Start({{{{0, 1, _}}}, {{{1, 0, _}}}, {{{0, 1, _}}, "ChainedShelf"}});
+        Start({{{{0, 1, _}}}, {{{1, 0, _}}}, {{{0, 1, _}}, "ChainedShelf"}, {{{2, 2, 2}}, "Box"}});
         breakBoard();
         Settle();
         EXPECT_THAT(checker->Violations(), testing::Contains(HasSubstr(complaint)));
