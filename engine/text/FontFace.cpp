@@ -91,7 +91,8 @@ struct FontFace::Handles {
     Owned<hb_blob_t, hb_blob_destroy> file;
     Owned<hb_font_t, hb_font_destroy> font;
     Owned<FT_LibraryRec_, FT_Done_FreeType> library;
-    FT_Face face = nullptr;  ///< Ends with the library.
+    FT_Face face = nullptr;         ///< Ends with the library.
+    std::vector<FaceGlyph> shaped;  ///< Kept, so that shaping again needs no new room.
 };
 
 std::unique_ptr<FontFace> FontFace::Open(const std::filesystem::path& a_file, int a_index) {
@@ -119,8 +120,8 @@ bool FontFace::Has(char32_t a_character) const {
     return hb_font_get_nominal_glyph(m_handles->font.get(), a_character, &glyph);
 }
 
-std::vector<FaceGlyph> FontFace::Shape(std::u32string_view a_text, size_t a_begin, size_t a_end,
-                                       std::string_view a_language) const {
+std::span<const FaceGlyph> FontFace::Shape(std::u32string_view a_text, size_t a_begin, size_t a_end,
+                                           std::string_view a_language) const {
     const Owned<hb_buffer_t, hb_buffer_destroy> owner{hb_buffer_create()};
     hb_buffer_t* buffer = owner.get();
     for (size_t i = a_begin; i < a_end; ++i) hb_buffer_add(buffer, a_text[i], i);
@@ -134,10 +135,11 @@ std::vector<FaceGlyph> FontFace::Shape(std::u32string_view a_text, size_t a_begi
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
     const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer, nullptr);
     const float em = m_handles->face->units_per_EM;
-    std::vector<FaceGlyph> glyphs(count);
+    std::vector<FaceGlyph>& glyphs = m_handles->shaped;
+    glyphs.clear();
     for (unsigned i = 0; i < count; ++i) {
-        glyphs[i] = {infos[i].codepoint, infos[i].cluster, static_cast<float>(places[i].x_advance) / em,
-                     Vec2{places[i].x_offset, places[i].y_offset} / em};
+        glyphs.push_back({infos[i].codepoint, infos[i].cluster, static_cast<float>(places[i].x_advance) / em,
+                          Vec2{places[i].x_offset, places[i].y_offset} / em});
     }
     return glyphs;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -37,9 +38,10 @@ public:
     ~FontFace();
 
     bool Has(char32_t a_character) const;
-    /// Shapes the characters from `a_begin` up to `a_end`, which must be of one script.
-    std::vector<FaceGlyph> Shape(std::u32string_view a_text, size_t a_begin, size_t a_end,
-                                 std::string_view a_language) const;
+    /// Shapes the characters from `a_begin` up to `a_end`, which must be of one script. The glyphs last until the face
+    /// shapes again.
+    std::span<const FaceGlyph> Shape(std::u32string_view a_text, size_t a_begin, size_t a_end,
+                                     std::string_view a_language) const;
     /// The glyph, grown on every side by `a_grow` ems. The picture is empty for a glyph without ink.
     GlyphPicture Rasterise(GlyphId a_glyph, int a_pixelsPerEm, float a_grow) const;
 

@@ -25,13 +25,20 @@ constexpr float kGlyphReach = 2;
 /// A wider outline is a slip in the data, and would make huge pictures.
 constexpr float kWidestOutline = 0.5f;
 
-ParsedText Parse(std::string_view a_text, bool a_richText) {
-    return a_richText ? ParseMarkup(a_text) : ParsePlainText(a_text);
+void Parse(std::string_view a_text, bool a_richText, ParsedText& o_parsed) {
+    if (a_richText) {
+        ParseMarkup(a_text, o_parsed);
+    } else {
+        ParsePlainText(a_text, o_parsed);
+    }
 }
 
 }  // namespace
 
+/// Kept from text to text, so that a new text of no more characters than an old one needs no new room.
 struct Label::Cache {
+    bool shaped = false;  ///< Whether it holds the present text.
+    ParsedText parsed;
     std::vector<ShapedGlyph> glyphs;
     std::vector<const Sprite*> icons;  ///< Null where the name is unknown.
 
@@ -47,13 +54,13 @@ Label::~Label() = default;
 void Label::SetText(std::string_view a_text) {
     if (m_text == a_text) return;
     m_text = a_text;
-    m_cache.reset();
+    Reshape();
 }
 
 void Label::SetRichText(bool a_richText) {
     if (m_richText == a_richText) return;
     m_richText = a_richText;
-    m_cache.reset();
+    Reshape();
 }
 
 Vec2 Label::PreferredSize() const {
@@ -66,7 +73,9 @@ Vec2 Label::PreferredSize() const {
 }
 
 float Label::CaretOffset(size_t a_byteIndex) const {
-    const size_t character = Parse(std::string_view{m_text}.substr(0, a_byteIndex), m_richText).characters.size();
+    ParsedText before;
+    Parse(std::string_view{m_text}.substr(0, a_byteIndex), m_richText, before);
+    const size_t character = before.characters.size();
     const std::vector<ShapedGlyph>& glyphs = Shaped().glyphs;
     const auto next = std::ranges::lower_bound(glyphs, character, {}, &ShapedGlyph::character);
     return LaidOut().pens[next - glyphs.begin()].x;
@@ -115,21 +124,31 @@ void Label::Describe(Fields& a_fields) {
     a_fields.Optional("shadow", m_shadow);
 }
 
+void Label::Reshape() {
+    if (!m_cache) return;
+    m_cache->shaped = false;
+    m_cache->laidOutIn.reset();
+    m_cache->measuredAt.reset();
+}
+
 Label::Cache& Label::Shaped() const {
-    if (m_cache) return *m_cache;
-    m_cache = std::make_unique<Cache>();
-    const ParsedText text = Parse(m_text, m_richText);
-    m_cache->glyphs = ShapeText(text.characters, CurrentPlatform().Language());
-    for (const std::string& name : text.icons) {
-        m_cache->icons.push_back(Sprites::Find(Project::Get().inlineAtlas + "[" + name + "]"));
+    if (!m_cache) m_cache = std::make_unique<Cache>();
+    Cache& cache = *m_cache;
+    if (cache.shaped) return cache;
+    Parse(m_text, m_richText, cache.parsed);
+    ShapeText(cache.parsed.characters, CurrentPlatform().Language(), cache.glyphs);
+    cache.icons.clear();
+    for (const std::string& name : cache.parsed.icons) {
+        cache.icons.push_back(Sprites::Find(Project::Get().inlineAtlas + "[" + name + "]"));
     }
-    return *m_cache;
+    cache.shaped = true;
+    return cache;
 }
 
 const TextLayout& Label::LaidOut() const {
     Cache& cache = Shaped();
     if (const Rect box = Object().LocalRect(); cache.laidOutIn != box) {
-        cache.layout = LayOutText(cache.glyphs, StyleWithMargin(), box);
+        LayOutText(cache.glyphs, StyleWithMargin(), box, cache.layout);
         cache.laidOutIn = box;
     }
     return cache.layout;

@@ -46,6 +46,8 @@ public:
 private:
     struct Cache;
 
+    /// Has the text shaped again when it is next needed.
+    void Reshape();
     Cache& Shaped() const;
     const TextLayout& LaidOut() const;
     TextStyle StyleWithMargin() const;
@@ -60,7 +62,7 @@ private:
     float m_outlineWidth = 0.09f;
     float m_shadow = 0.06f;
 
-    mutable std::unique_ptr<Cache> m_cache;  ///< Null until the present text is needed.
+    mutable std::unique_ptr<Cache> m_cache;  ///< Null until a text is first needed.
 };
 
 }  // namespace Engine

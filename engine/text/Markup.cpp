@@ -1,6 +1,7 @@
 #include "engine/text/Markup.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/text/Utf8.h"
 
@@ -10,9 +11,9 @@ namespace {
 constexpr std::string_view kIconTag = "<sprite name=";
 
 void AppendCharacters(std::string_view a_text, ParsedText& o_parsed) {
-    std::u32string characters = DecodeUtf8(a_text);
-    std::ranges::replace(characters, kIconCharacter, kReplacementCharacter);
-    o_parsed.characters += characters;
+    const size_t start = o_parsed.characters.size();
+    DecodeUtf8(a_text, o_parsed.characters);
+    std::ranges::replace(std::span{o_parsed.characters}.subspan(start), kIconCharacter, kReplacementCharacter);
 }
 
 std::string_view Unquoted(std::string_view a_name) {
@@ -20,16 +21,20 @@ std::string_view Unquoted(std::string_view a_name) {
     return quoted ? a_name.substr(1, a_name.size() - 2) : a_name;
 }
 
-}  // namespace
-
-ParsedText ParsePlainText(std::string_view a_text) {
-    ParsedText parsed;
-    AppendCharacters(a_text, parsed);
-    return parsed;
+void Clear(ParsedText& o_parsed) {
+    o_parsed.characters.clear();
+    o_parsed.icons.clear();
 }
 
-ParsedText ParseMarkup(std::string_view a_text) {
-    ParsedText parsed;
+}  // namespace
+
+void ParsePlainText(std::string_view a_text, ParsedText& o_parsed) {
+    Clear(o_parsed);
+    AppendCharacters(a_text, o_parsed);
+}
+
+void ParseMarkup(std::string_view a_text, ParsedText& o_parsed) {
+    Clear(o_parsed);
     size_t done = 0;
     for (size_t tag = a_text.find(kIconTag); tag != a_text.npos; tag = a_text.find(kIconTag, tag + 1)) {
         const size_t nameStart = tag + kIconTag.size();
@@ -38,13 +43,12 @@ ParsedText ParseMarkup(std::string_view a_text) {
         const std::string_view name = Unquoted(a_text.substr(nameStart, nameEnd - nameStart));
         if (name.empty()) continue;
 
-        AppendCharacters(a_text.substr(done, tag - done), parsed);
-        parsed.characters += kIconCharacter;
-        parsed.icons.emplace_back(name);
+        AppendCharacters(a_text.substr(done, tag - done), o_parsed);
+        o_parsed.characters += kIconCharacter;
+        o_parsed.icons.emplace_back(name);
         done = nameEnd + 1;
     }
-    AppendCharacters(a_text.substr(done), parsed);
-    return parsed;
+    AppendCharacters(a_text.substr(done), o_parsed);
 }
 
 }  // namespace Engine

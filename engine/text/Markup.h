@@ -15,9 +15,9 @@ struct ParsedText {
     std::vector<std::string> icons;  ///< One name for each `kIconCharacter`, in order.
 };
 
-/// Takes every character as it stands.
-ParsedText ParsePlainText(std::string_view a_text);
+/// Takes every character as it stands. Both parsers refill `o_parsed`, keeping its room.
+void ParsePlainText(std::string_view a_text, ParsedText& o_parsed);
 /// Turns each `<sprite name=X>` or `<sprite name="X">` into an icon. Anything else is shown as it stands.
-ParsedText ParseMarkup(std::string_view a_text);
+void ParseMarkup(std::string_view a_text, ParsedText& o_parsed);
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #include "engine/text/Shaping.h"
 
+#include <span>
+
 #include "engine/text/Characters.h"
 #include "engine/text/Markup.h"
 
@@ -28,8 +30,8 @@ size_t ShapeRun(std::u32string_view a_text, size_t a_begin, std::string_view a_l
     while (end < a_text.size() && ContinuesRun(a_text[end], faceName, a_language)) ++end;
 
     const FontFace* face = Fonts::Find(faceName);
-    for (const FaceGlyph& glyph :
-         face ? face->Shape(a_text, a_begin, end, a_language) : std::vector{FaceGlyph{.character = a_begin}}) {
+    const FaceGlyph missing{.character = a_begin};
+    for (const FaceGlyph& glyph : face ? face->Shape(a_text, a_begin, end, a_language) : std::span{&missing, 1}) {
         const bool blank = Characters::IsBlank(a_text[glyph.character]);
         o_glyphs.push_back({glyph, blank ? EGlyphKind::Blank : EGlyphKind::Ink, faceName});
     }
@@ -46,24 +48,23 @@ void MarkLineStarts(std::u32string_view a_text, std::vector<ShapedGlyph>& o_glyp
 
 }  // namespace
 
-std::vector<ShapedGlyph> ShapeText(std::u32string_view a_text, std::string_view a_language) {
+void ShapeText(std::u32string_view a_text, std::string_view a_language, std::vector<ShapedGlyph>& o_glyphs) {
     if (a_language.empty()) a_language = kUnknownLanguage;
-    std::vector<ShapedGlyph> glyphs;
+    o_glyphs.clear();
     GlyphId icons = 0;
     for (size_t at = 0; at < a_text.size();) {
         if (NeedsFace(a_text[at])) {
-            at = ShapeRun(a_text, at, a_language, glyphs);
+            at = ShapeRun(a_text, at, a_language, o_glyphs);
             continue;
         }
         if (a_text[at] == kIconCharacter) {
-            glyphs.push_back({{.id = icons++, .character = at, .advance = kIconAdvance}, EGlyphKind::Icon});
+            o_glyphs.push_back({{.id = icons++, .character = at, .advance = kIconAdvance}, EGlyphKind::Icon});
         } else if (a_text[at] == U'\n') {
-            glyphs.push_back({{.character = at}, EGlyphKind::LineFeed});
+            o_glyphs.push_back({{.character = at}, EGlyphKind::LineFeed});
         }
         ++at;
     }
-    MarkLineStarts(a_text, glyphs);
-    return glyphs;
+    MarkLineStarts(a_text, o_glyphs);
 }
 
 }  // namespace Engine

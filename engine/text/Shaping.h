@@ -20,7 +20,8 @@ struct ShapedGlyph : FaceGlyph {
     bool mayStartLine = false;
 };
 
-/// Shapes a parsed text, each stretch of it with the face that has its characters.
-std::vector<ShapedGlyph> ShapeText(std::u32string_view a_text, std::string_view a_language);
+/// Shapes a parsed text, each stretch of it with the face that has its characters, into `o_glyphs` in place of what
+/// they held.
+void ShapeText(std::u32string_view a_text, std::string_view a_language, std::vector<ShapedGlyph>& o_glyphs);
 
 }  // namespace Engine

@@ -37,12 +37,32 @@ Line TakeLine(Glyphs a_glyphs, size_t a_begin, float a_room) {
     return line;
 }
 
-std::vector<Line> BreakLines(Glyphs a_glyphs, float a_room) {
-    std::vector<Line> lines{TakeLine(a_glyphs, 0, a_room)};
-    while (lines.back().end < a_glyphs.size()) lines.push_back(TakeLine(a_glyphs, lines.back().end, a_room));
-    if (!a_glyphs.empty() && a_glyphs.back().kind == EGlyphKind::LineFeed) {
-        lines.push_back({a_glyphs.size(), a_glyphs.size()});
+/// Gives `a_visit` each line in turn.
+template <typename Visit>
+void ForEachLine(Glyphs a_glyphs, float a_room, Visit a_visit) {
+    Line line = TakeLine(a_glyphs, 0, a_room);
+    a_visit(line);
+    while (line.end < a_glyphs.size()) {
+        line = TakeLine(a_glyphs, line.end, a_room);
+        a_visit(line);
     }
+    if (!a_glyphs.empty() && a_glyphs.back().kind == EGlyphKind::LineFeed) {
+        a_visit(Line{a_glyphs.size(), a_glyphs.size()});
+    }
+}
+
+/// How a text breaks, without where.
+struct Lines {
+    size_t count = 0;
+    float widest = -kEndless;  ///< In ems.
+};
+
+Lines BreakLines(Glyphs a_glyphs, float a_room) {
+    Lines lines;
+    ForEachLine(a_glyphs, a_room, [&](const Line& a_line) {
+        ++lines.count;
+        lines.widest = std::max(lines.widest, a_line.width);
+    });
     return lines;
 }
 
@@ -51,13 +71,9 @@ float RoomIn(float a_width, const TextStyle& a_style) {
     return a_style.wrap ? a_width - 2 * a_style.margin : kEndless;
 }
 
-float WidestOf(const std::vector<Line>& a_lines) {
-    return std::ranges::max(a_lines, {}, &Line::width).width;
-}
-
 /// In ems.
-Vec2 ExtentOf(const std::vector<Line>& a_lines, const TextStyle& a_style) {
-    return {WidestOf(a_lines) + 2 * a_style.margin, 1 + kLineSpacing * static_cast<float>(a_lines.size() - 1)};
+Vec2 ExtentOf(const Lines& a_lines, const TextStyle& a_style) {
+    return {a_lines.widest + 2 * a_style.margin, 1 + kLineSpacing * static_cast<float>(a_lines.count - 1)};
 }
 
 /// The value nearest to `a_bad` that is still good.
@@ -70,10 +86,12 @@ float Bisect(float a_good, float a_bad, Predicate a_isGood) {
     return a_good;
 }
 
-/// The same number of lines, as even as they can be, so that no lone word is left under a long line.
-std::vector<Line> Balance(Glyphs a_glyphs, const std::vector<Line>& a_lines) {
-    const auto addsNoLine = [&](float a_room) { return BreakLines(a_glyphs, a_room).size() <= a_lines.size(); };
-    return BreakLines(a_glyphs, Bisect(WidestOf(a_lines), 0, addsNoLine));
+/// The room that breaks the text into as many lines as `a_room` does, as even as they can be, so that no lone word is
+/// left under a long line.
+float BalancedRoom(Glyphs a_glyphs, float a_room) {
+    const Lines lines = BreakLines(a_glyphs, a_room);
+    const auto addsNoLine = [&](float a_narrower) { return BreakLines(a_glyphs, a_narrower).count <= lines.count; };
+    return Bisect(lines.widest, 0, addsNoLine);
 }
 
 /// The share of the free room that lies before the text: both alignments run start, middle, end.
@@ -82,43 +100,48 @@ float ShareBefore(Alignment a_alignment) {
     return static_cast<float>(a_alignment) / 2;
 }
 
-std::vector<Vec2> PlacePens(Glyphs a_glyphs, const std::vector<Line>& a_lines, const TextStyle& a_style,
-                            const Rect& a_box, float a_size) {
+void PlacePens(Glyphs a_glyphs, float a_room, const TextStyle& a_style, const Rect& a_box, float a_size,
+               std::vector<Vec2>& o_pens) {
     const Vec2 box = a_box.Size() / a_size;
-    const float top = (box.y - ExtentOf(a_lines, a_style).y) * ShareBefore(a_style.verticalAlign);
+    const float top = (box.y - ExtentOf(BreakLines(a_glyphs, a_room), a_style).y) * ShareBefore(a_style.verticalAlign);
     const Vec2 topLeft{a_box.min.x, a_box.max.y};
 
-    std::vector<Vec2> pens;
-    pens.reserve(a_glyphs.size() + 1);
+    o_pens.clear();
     Vec2 pen{0, kLineSpacing - top - 0.5f - kLineMiddle};
-    for (const Line& line : a_lines) {
-        pen.x = a_style.margin + (box.x - 2 * a_style.margin - line.width) * ShareBefore(a_style.align);
+    ForEachLine(a_glyphs, a_room, [&](const Line& a_line) {
+        pen.x = a_style.margin + (box.x - 2 * a_style.margin - a_line.width) * ShareBefore(a_style.align);
         pen.y -= kLineSpacing;
-        for (const ShapedGlyph& glyph : a_glyphs.subspan(line.begin, line.end - line.begin)) {
-            pens.push_back(topLeft + pen * a_size);
+        for (const ShapedGlyph& glyph : a_glyphs.subspan(a_line.begin, a_line.end - a_line.begin)) {
+            o_pens.push_back(topLeft + pen * a_size);
             pen.x += glyph.advance;
         }
-    }
-    pens.push_back(topLeft + pen * a_size);
-    return pens;
+    });
+    o_pens.push_back(topLeft + pen * a_size);
 }
 
 }  // namespace
 
-TextLayout LayOutText(Glyphs a_glyphs, const TextStyle& a_style, const Rect& a_box) {
-    if (a_style.size <= 0) return {.pens = std::vector(a_glyphs.size() + 1, a_box.Center())};
+void LayOutText(Glyphs a_glyphs, const TextStyle& a_style, const Rect& a_box, TextLayout& o_layout) {
+    if (a_style.size <= 0) {
+        o_layout.size = 0;
+        o_layout.fits = true;
+        o_layout.pens.assign(a_glyphs.size() + 1, a_box.Center());
+        return;
+    }
 
-    const auto linesAt = [&](float a_size) { return BreakLines(a_glyphs, RoomIn(a_box.Size().x / a_size, a_style)); };
+    const auto roomAt = [&](float a_size) { return RoomIn(a_box.Size().x / a_size, a_style); };
     const auto fitsAt = [&](float a_size) {
-        const Vec2 spare = a_box.Size() / a_size - ExtentOf(linesAt(a_size), a_style);
+        const Vec2 spare = a_box.Size() / a_size - ExtentOf(BreakLines(a_glyphs, roomAt(a_size)), a_style);
         return a_glyphs.empty() || std::min(spare.x, spare.y) >= -kTolerance;
     };
     const float smallest = std::clamp(a_style.minSize, a_style.size * kTolerance, a_style.size);
     const float size = fitsAt(a_style.size) ? a_style.size : Bisect(smallest, a_style.size, fitsAt);
 
-    std::vector<Line> lines = linesAt(size);
-    if (a_style.wrap && a_style.align == ETextAlign::Center) lines = Balance(a_glyphs, lines);
-    return {size, fitsAt(size), PlacePens(a_glyphs, lines, a_style, a_box, size)};
+    float room = roomAt(size);
+    if (a_style.wrap && a_style.align == ETextAlign::Center) room = BalancedRoom(a_glyphs, room);
+    o_layout.size = size;
+    o_layout.fits = fitsAt(size);
+    PlacePens(a_glyphs, room, a_style, a_box, size, o_layout.pens);
 }
 
 Vec2 MeasureText(Glyphs a_glyphs, const TextStyle& a_style, float a_width) {

@@ -19,8 +19,10 @@ struct TextLayout {
     std::vector<Vec2> pens;  ///< The point on the baseline of each glyph, and one more for the end of the text.
 };
 
-/// Sets the text at the largest size at which it fits. What does not fit at the smallest size sticks out.
-TextLayout LayOutText(std::span<const ShapedGlyph> a_glyphs, const TextStyle& a_style, const Rect& a_box);
+/// Sets the text at the largest size at which it fits. What does not fit at the smallest size sticks out. The pens are
+/// refilled in the room that they have.
+void LayOutText(std::span<const ShapedGlyph> a_glyphs, const TextStyle& a_style, const Rect& a_box,
+                TextLayout& o_layout);
 /// The box that the text needs at its full size. A text that wraps does so at `a_width`.
 Vec2 MeasureText(std::span<const ShapedGlyph> a_glyphs, const TextStyle& a_style, float a_width);
 

@@ -47,8 +47,12 @@ char32_t TakeCharacter(std::string_view& a_text) {
 std::u32string DecodeUtf8(std::string_view a_text) {
     std::u32string characters;
     characters.reserve(a_text.size());
-    while (!a_text.empty()) characters += TakeCharacter(a_text);
+    DecodeUtf8(a_text, characters);
     return characters;
+}
+
+void DecodeUtf8(std::string_view a_text, std::u32string& o_characters) {
+    while (!a_text.empty()) o_characters += TakeCharacter(a_text);
 }
 
 std::string EncodeUtf8(std::u32string_view a_characters) {

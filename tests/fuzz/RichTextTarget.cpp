@@ -46,7 +46,8 @@ private:
 /// The input is a label's text: it is parsed, shaped, laid out and drawn.
 int LLVMFuzzerTestOneInput(const std::uint8_t* a_bytes, std::size_t a_size) {
     const std::string_view input = AsText(a_bytes, a_size);
-    const ParsedText text = ParseMarkup(input);
+    ParsedText text;
+    ParseMarkup(input, text);
     Require(std::ranges::count(text.characters, kIconCharacter) == std::ssize(text.icons), "Each icon has a name");
 
     static TextTrial trial;

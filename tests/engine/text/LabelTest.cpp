@@ -1,3 +1,5 @@
+#include <cstdint>
+#include <cstdlib>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -6,6 +8,30 @@
 #include "engine/text/GlyphCache.h"
 #include "engine/text/Label.h"
 #include "tests/support/TestEngine.h"
+
+namespace {
+
+thread_local std::int64_t t_allocations = 0;
+
+}  // namespace
+
+// The sanitizers bring their own.
+#ifndef QUELBOR_SANITIZE
+void* operator new(std::size_t a_size) {
+    ++t_allocations;
+    void* memory = std::malloc(a_size);
+    if (!memory) std::abort();
+    return memory;
+}
+
+void operator delete(void* a_memory) noexcept {
+    std::free(a_memory);
+}
+
+void operator delete(void* a_memory, std::size_t) noexcept {
+    std::free(a_memory);
+}
+#endif
 
 namespace Engine {
 namespace {
@@ -121,6 +147,25 @@ TEST_F(DrawnLabelTest, NoOutlineCoversANeighbouringLetter) {
     Build(R"("text": "HHH", "outlineWidth": 0.3)");
     EXPECT_NEAR(Count(kWhite), bare, 0.02 * static_cast<double>(bare));
     EXPECT_GT(Count(kRed), bare);
+}
+
+TEST_F(DrawnLabelTest, AClockShowsItsSecondsWithoutNewRoom) {
+#ifdef QUELBOR_SANITIZE
+    GTEST_SKIP() << "the sanitizers count allocations their own way";
+#endif
+    Label& label = Build(R"("text": "12:34", "wrap": true)");
+    const auto allocationsToShow = [&](std::string_view a_text) {
+        const std::int64_t before = t_allocations;
+        label.SetText(a_text);
+        m_engine.Step();
+        m_engine.App().Draw();
+        return t_allocations - before;
+    };
+    allocationsToShow("12:34");
+    allocationsToShow("43:21");
+    EXPECT_EQ(allocationsToShow("12:34"), 0);
+    EXPECT_EQ(allocationsToShow("43:21"), 0);
+    EXPECT_GT(Count(kWhite), 0);
 }
 
 TEST_F(DrawnLabelTest, AbsurdTextsAndRectanglesAreHarmless) {

@@ -31,8 +31,9 @@ TEST(Markup, TurnsSpriteTagsIntoIconsAndLeavesTheRestAsItStands) {
         {"<sprite name=<sprite name=Gem>>", U"<sprite name=\uFFFC>", {"Gem"}},
         {"\uFFFC", U"\uFFFD", {}},
     };
+    ParsedText parsed;
     for (const Case& expected : cases) {
-        const ParsedText parsed = ParseMarkup(expected.text);
+        ParseMarkup(expected.text, parsed);
         EXPECT_EQ(parsed.characters, expected.characters) << expected.text;
         EXPECT_EQ(parsed.icons, expected.icons) << expected.text;
     }
@@ -41,10 +42,11 @@ TEST(Markup, TurnsSpriteTagsIntoIconsAndLeavesTheRestAsItStands) {
 TEST(Markup, NamesExactlyOneIconForEachPlaceWhateverTheInput) {
     const std::string pieces[] = {"<sprite name=", "<", ">", "\"", "a", "\n", "\uFFFC", "\xEF\xBF", "\xBC", {'\0'}};
     std::mt19937 random{1};
+    ParsedText parsed;
     for (int round = 0; round < 5000; ++round) {
         std::string text;
         for (auto count = random() % 12; count > 0; --count) text += pieces[random() % std::size(pieces)];
-        const ParsedText parsed = ParseMarkup(text);
+        ParseMarkup(text, parsed);
         ASSERT_EQ(std::ranges::count(parsed.characters, kIconCharacter), std::ssize(parsed.icons)) << text;
     }
 }

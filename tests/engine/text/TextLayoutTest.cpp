@@ -11,11 +11,23 @@ using testing::ElementsAre;
 
 class TextLayoutTest : public testing::Test {
 protected:
+    static std::vector<ShapedGlyph> Shape(std::u32string_view a_text, std::string_view a_language) {
+        std::vector<ShapedGlyph> glyphs;
+        ShapeText(a_text, a_language, glyphs);
+        return glyphs;
+    }
+
+    static TextLayout LayOut(std::span<const ShapedGlyph> a_glyphs, const TextStyle& a_style, const Rect& a_box) {
+        TextLayout layout;
+        LayOutText(a_glyphs, a_style, a_box, layout);
+        return layout;
+    }
+
     /// The lines, parted by "|", in a box that is so many ems wide.
     static std::string Wrap(std::u32string_view a_text, float a_width, ETextAlign a_align = ETextAlign::Left) {
-        const std::vector<ShapedGlyph> glyphs = ShapeText(a_text, "en");
+        const std::vector<ShapedGlyph> glyphs = Shape(a_text, "en");
         const TextStyle style{.size = 1, .minSize = 1, .align = a_align, .wrap = true};
-        const TextLayout layout = LayOutText(glyphs, style, {Vec2{0}, {a_width, 100}});
+        const TextLayout layout = LayOut(glyphs, style, {Vec2{0}, {a_width, 100}});
         std::u32string lines{a_text};
         for (size_t i = glyphs.size() - 1; i > 0; --i) {
             if (layout.pens[i].y < layout.pens[i - 1].y) lines.insert(glyphs[i].character, U"|");
@@ -25,7 +37,7 @@ protected:
 
     static std::vector<EFace> Faces(std::u32string_view a_text, std::string_view a_language) {
         std::vector<EFace> faces;
-        for (const ShapedGlyph& glyph : ShapeText(a_text, a_language)) faces.push_back(glyph.face);
+        for (const ShapedGlyph& glyph : Shape(a_text, a_language)) faces.push_back(glyph.face);
         return faces;
     }
 
@@ -33,11 +45,11 @@ protected:
 };
 
 TEST_F(TextLayoutTest, HindiFormsConjunctsAndPutsTheShortIBeforeItsConsonant) {
-    EXPECT_EQ(ShapeText(U"क्ष", "hi").size(), 1u);
+    EXPECT_EQ(Shape(U"क्ष", "hi").size(), 1u);
 
-    const std::vector<ShapedGlyph> ki = ShapeText(U"1 कि", "hi");
+    const std::vector<ShapedGlyph> ki = Shape(U"1 कि", "hi");
     ASSERT_EQ(ki.size(), 4u);
-    EXPECT_EQ(ki.back().id, ShapeText(U"क", "hi").front().id);
+    EXPECT_EQ(ki.back().id, Shape(U"क", "hi").front().id);
 }
 
 TEST_F(TextLayoutTest, EachScriptFindsItsFaceAndHanFollowsTheLanguage) {
@@ -48,7 +60,7 @@ TEST_F(TextLayoutTest, EachScriptFindsItsFaceAndHanFollowsTheLanguage) {
 }
 
 TEST_F(TextLayoutTest, AnOutlineSurroundsARoundLetterOfEveryFaceAndLeavesNoHole) {
-    for (const ShapedGlyph& glyph : ShapeText(U"OФ०ㅇ口", "zh")) {
+    for (const ShapedGlyph& glyph : Shape(U"OФ०ㅇ口", "zh")) {
         const FontFace& face = *Fonts::Find(glyph.face);
         const GlyphPicture outline = face.Rasterise(glyph.id, 100, 0.05f);
         ASSERT_NEAR(outline.bounds.Size().x, face.Rasterise(glyph.id, 100, 0).bounds.Size().x + 0.1, 0.02);
@@ -74,10 +86,10 @@ TEST_F(TextLayoutTest, CentredLinesAreEvenedOut) {
 }
 
 TEST_F(TextLayoutTest, AlignmentPutsTheTextAgainstItsSides) {
-    const std::vector<ShapedGlyph> glyphs = ShapeText(U"球", "ja");
+    const std::vector<ShapedGlyph> glyphs = Shape(U"球", "ja");
     const auto pen = [&](ETextAlign a_align, EVerticalAlign a_vertical) {
         const TextStyle style{.size = 100, .align = a_align, .verticalAlign = a_vertical};
-        return glm::round(LayOutText(glyphs, style, {{-200, 0}, {200, 300}}).pens.front());
+        return glm::round(LayOut(glyphs, style, {{-200, 0}, {200, 300}}).pens.front());
     };
     EXPECT_EQ(pen(ETextAlign::Left, EVerticalAlign::Top), Vec2(-200, 214));
     EXPECT_EQ(pen(ETextAlign::Center, EVerticalAlign::Middle), Vec2(-50, 114));
