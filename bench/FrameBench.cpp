@@ -13,6 +13,7 @@
 #include "game/Scripts/Gameplay/Generation/LineGenerator.h"
 #include "game/Scripts/General/QuelborConfigs.h"
 #include "game/Scripts/General/QuelborStatics.h"
+#include "tests/allocations/Allocations.h"
 #include "tests/harness/BoardPlayer.h"
 #include "tests/harness/GameDriver.h"
 
@@ -80,9 +81,9 @@ void FrameLevel(benchmark::State& a_state) {
     std::vector<std::int64_t> allocations;
     allocations.reserve(a_state.max_iterations);
     while (a_state.KeepRunning()) {
-        const std::int64_t before = Usage::Allocations();
+        const std::int64_t before = Testing::Allocations::Count();
         PlayFrame(game);
-        allocations.push_back(Usage::Allocations() - before);
+        allocations.push_back(Testing::Allocations::Count() - before);
     }
     CountLastFrame(a_state);
     // In most frames nothing starts or ends; in the others a ball blinks, or the clock shows another second.

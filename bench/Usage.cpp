@@ -1,14 +1,11 @@
 #include "bench/Usage.h"
 
-#include <cstdlib>
 #include <ctime>
 #include <fstream>
 
 #include <fmt/format.h>
 
 namespace {
-
-thread_local std::int64_t g_allocations = 0;
 
 double ReadMs(clockid_t a_clock) {
     timespec time{};
@@ -17,24 +14,6 @@ double ReadMs(clockid_t a_clock) {
 }
 
 }  // namespace
-
-// The sanitizers bring their own.
-#ifndef QUELBOR_SANITIZE
-void* operator new(std::size_t a_size) {
-    ++g_allocations;
-    void* memory = std::malloc(a_size);
-    if (!memory) std::abort();
-    return memory;
-}
-
-void operator delete(void* a_memory) noexcept {
-    std::free(a_memory);
-}
-
-void operator delete(void* a_memory, std::size_t) noexcept {
-    std::free(a_memory);
-}
-#endif
 
 namespace Bench::Usage {
 
@@ -45,10 +24,6 @@ double ThreadMs() {
 double ProcessMs(pid_t a_process) {
     clockid_t clock{};
     return clock_getcpuclockid(a_process, &clock) == 0 ? ReadMs(clock) : 0;
-}
-
-std::int64_t Allocations() {
-    return g_allocations;
 }
 
 double ResidentMiB(pid_t a_process) {

@@ -11,8 +11,6 @@ namespace Bench::Usage {
 /// Milliseconds of CPU time, which other programs on the machine hardly disturb.
 double ThreadMs();
 double ProcessMs(pid_t a_process);
-/// Calls of `operator new` on this thread.
-std::int64_t Allocations();
 double ResidentMiB(pid_t a_process = getpid());
 
 }  // namespace Bench::Usage

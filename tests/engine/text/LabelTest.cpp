@@ -1,5 +1,4 @@
 #include <cstdint>
-#include <cstdlib>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -7,31 +6,8 @@
 #include "engine/platform/Display.h"
 #include "engine/text/GlyphCache.h"
 #include "engine/text/Label.h"
+#include "tests/allocations/Allocations.h"
 #include "tests/support/TestEngine.h"
-
-namespace {
-
-thread_local std::int64_t t_allocations = 0;
-
-}  // namespace
-
-// The sanitizers bring their own.
-#ifndef QUELBOR_SANITIZE
-void* operator new(std::size_t a_size) {
-    ++t_allocations;
-    void* memory = std::malloc(a_size);
-    if (!memory) std::abort();
-    return memory;
-}
-
-void operator delete(void* a_memory) noexcept {
-    std::free(a_memory);
-}
-
-void operator delete(void* a_memory, std::size_t) noexcept {
-    std::free(a_memory);
-}
-#endif
 
 namespace Engine {
 namespace {
@@ -155,13 +131,13 @@ TEST_F(DrawnLabelTest, AClockShowsItsSecondsWithoutNewRoom) {
 #endif
     Label& label = Build(R"("text": "12:34", "wrap": true)");
     const auto allocationsToShow = [&](std::string_view a_text) {
-        const std::int64_t before = t_allocations;
+        const std::int64_t before = Testing::Allocations::Count();
         label.SetText(a_text);
         m_engine.Step();
         m_engine.App().Draw();
-        return t_allocations - before;
+        return Testing::Allocations::Count() - before;
     };
-    allocationsToShow("12:34");
+    EXPECT_GT(allocationsToShow("12:34"), 0) << "the first showing makes its room, and is counted";
     allocationsToShow("43:21");
     EXPECT_EQ(allocationsToShow("12:34"), 0);
     EXPECT_EQ(allocationsToShow("43:21"), 0);
