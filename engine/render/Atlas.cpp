@@ -9,6 +9,8 @@ namespace {
 constexpr int kWhiteSide = 4;
 constexpr int kLargeArea = 400 * 400;
 constexpr int kAlpha = 3;
+/// Cutting a shape out of its clear room pays when that leaves at most this share of the pixels.
+constexpr float kMostKeptShare = 0.75f;
 
 /// A shape with air around it, as opposed to a picture that may have to meet its neighbour without a seam.
 bool IsCutOut(const Bitmap& a_bitmap) {
@@ -17,6 +19,34 @@ bool IsCutOut(const Bitmap& a_bitmap) {
     return std::ranges::all_of(
         std::array{pixels.front(), pixels[width - 1], pixels[pixels.size() - width], pixels.back()},
         [](Pixel a_corner) { return a_corner[kAlpha] == 0; });
+}
+
+/// The smallest part of a cut-out that holds all of its shape, with one clear pixel around it wherever the bitmap has
+/// one. Its corners are clear like the bitmap's.
+std::pair<IVec2, IVec2> ShapeBounds(const Bitmap& a_bitmap) {
+    IVec2 low = a_bitmap.size;
+    IVec2 high{-1};
+    for (int y = 0; y < a_bitmap.size.y; ++y) {
+        const Pixel* row = a_bitmap.pixels.data() + static_cast<std::ptrdiff_t>(y) * a_bitmap.size.x;
+        for (int x = 0; x < a_bitmap.size.x; ++x) {
+            if (row[x][kAlpha] == 0) continue;
+            low = glm::min(low, IVec2{x, y});
+            high = glm::max(high, IVec2{x, y});
+        }
+    }
+    if (high.x < 0) return {IVec2{0}, IVec2{1}};
+    const IVec2 corner = glm::max(low - 1, IVec2{0});
+    return {corner, glm::min(high + 2, a_bitmap.size) - corner};
+}
+
+Bitmap Cut(const Bitmap& a_bitmap, IVec2 a_corner, IVec2 a_size) {
+    Bitmap part{a_size, {}};
+    part.pixels.reserve(static_cast<std::size_t>(a_size.x) * a_size.y);
+    for (int y = a_corner.y; y < a_corner.y + a_size.y; ++y) {
+        const auto row = a_bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(y) * a_bitmap.size.x + a_corner.x;
+        part.pixels.insert(part.pixels.end(), row, row + a_size.x);
+    }
+    return part;
 }
 
 /// Repeats the outermost pixels once, so that filtering never reaches a neighbour in the page.
@@ -77,7 +107,10 @@ IVec2 ToPixels(Vec2 a_texture) {
 
 Atlas::Padded Atlas::Pad(const Bitmap& a_bitmap) {
     const bool cutOut = IsCutOut(a_bitmap);
-    Padded padded{WithRim(a_bitmap, cutOut), cutOut};
+    const auto [corner, size] = cutOut ? ShapeBounds(a_bitmap) : std::pair{IVec2{0}, a_bitmap.size};
+    const bool cut = static_cast<float>(size.x * size.y) <= kMostKeptShare * a_bitmap.size.x * a_bitmap.size.y;
+    Padded padded{WithRim(cut ? Cut(a_bitmap, corner, size) : a_bitmap, cutOut), cutOut, a_bitmap.size,
+                  cut ? corner : IVec2{0}};
     BleedEdges(padded.bitmap);
     return padded;
 }
@@ -102,9 +135,16 @@ AtlasRegion Atlas::Store(const Padded& a_picture) {
 
         m_display.UpdateTexture(page.texture, *corner, a_picture.bitmap);
         m_pixelsHeld += size.x * size.y;
-        const IVec2 topLeft = *corner + 1;
-        return {page.texture, ToTexture(topLeft + IVec2{0, size.y}), ToTexture(topLeft + IVec2{size.x, 0}),
-                a_picture.cutOut ? 0.5f / Vec2{size} : Vec2{0}, m_generation};
+        const Vec2 whole{a_picture.wholeSize};
+        const IVec2 topLeft = *corner + 1 - a_picture.keptCorner;
+        const Vec2 keptTop = Vec2{a_picture.keptCorner} / whole;
+        const Vec2 keptBottom = Vec2{a_picture.keptCorner + size} / whole;
+        return {page.texture,
+                ToTexture(topLeft + IVec2{0, a_picture.wholeSize.y}),
+                ToTexture(topLeft + IVec2{a_picture.wholeSize.x, 0}),
+                {{keptTop.x, 1 - keptBottom.y}, {keptBottom.x, 1 - keptTop.y}},
+                a_picture.cutOut ? 0.5f / whole : Vec2{0},
+                m_generation};
     }
     m_full = true;
     return {};
@@ -113,14 +153,17 @@ AtlasRegion Atlas::Store(const Padded& a_picture) {
 void Atlas::Free(AtlasRegion& o_region) {
     const AtlasRegion region = std::exchange(o_region, {});
     if (!Holds(region)) return;
-    const IVec2 topLeft = ToPixels({region.bottomLeft.x, region.topRight.y});
-    const IVec2 size = ToPixels(glm::abs(region.topRight - region.bottomLeft));
+    const Vec2 bottomLeft = region.At(region.kept.min);
+    const Vec2 topRight = region.At(region.kept.max);
+    const IVec2 topLeft = ToPixels({bottomLeft.x, topRight.y});
+    const IVec2 size = ToPixels(glm::abs(topRight - bottomLeft));
     std::ranges::find(m_pages, region.texture, &Page::texture)->packer.GiveBack(topLeft - 1, size + 2);
     m_pixelsHeld -= size.x * size.y;
 }
 
 AtlasRegion Atlas::White(TextureId a_page) const {
-    return {a_page, ToTexture({1, kWhiteSide - 1}), ToTexture({kWhiteSide - 1, 1}), Vec2{0}, m_generation};
+    return {a_page,      ToTexture({1, kWhiteSide - 1}), ToTexture({kWhiteSide - 1, 1}), {Vec2{0}, Vec2{1}}, Vec2{0},
+            m_generation};
 }
 
 void Atlas::AddPage() {

@@ -12,10 +12,13 @@ class Atlas {
 public:
     static constexpr int kPageSide = 2048;
 
-    /// A bitmap as it lies in a page: one pixel larger on every side, and with its edge colours bled.
+    /// A bitmap as it lies in a page: without the clear room around its shape, one pixel larger on every side, and
+    /// with its edge colours bled.
     struct Padded {
         Bitmap bitmap;
         bool cutOut = false;
+        IVec2 wholeSize{0};   ///< The bitmap's own size.
+        IVec2 keptCorner{0};  ///< The top left corner of the part that is kept, in the bitmap.
     };
 
     /// For a bitmap that the atlas can hold. Any thread may call it.

@@ -144,12 +144,33 @@ Pixel DrawContext::ToPixel(Color a_color) const {
 void DrawContext::Add(const Corners& a_corners, const AtlasRegion& a_region, const Rect& a_part, Pixel a_top,
                       Pixel a_bottom) {
     if (!m_atlas.Holds(a_region) || (a_top.back() == 0 && a_bottom.back() == 0)) return;
-    const Corners uv = CornersOf({a_region.At(a_part.min), a_region.At(a_part.max)});
-    m_batcher.AddQuad(
-        a_region.texture,
-        {Vertex{ToPixels(a_corners[0]), a_top, uv[0]}, Vertex{ToPixels(a_corners[1]), a_top, uv[1]},
-         Vertex{ToPixels(a_corners[2]), a_bottom, uv[2]}, Vertex{ToPixels(a_corners[3]), a_bottom, uv[3]}},
-        m_clip);
+    // Beyond the part that the atlas keeps, the bitmap is clear and the page holds other pictures.
+    const Rect part = a_part.Intersection({a_region.kept.min - a_region.fringe, a_region.kept.max + a_region.fringe});
+    if (part.IsEmpty()) return;
+    Corners corners = a_corners;
+    if (part != a_part) {
+        const Rect share{(part.min - a_part.min) / a_part.Size(), (part.max - a_part.min) / a_part.Size()};
+        const auto at = [&](Vec2 a_at) {
+            return glm::mix(glm::mix(a_corners[2], a_corners[3], a_at.x), glm::mix(a_corners[0], a_corners[1], a_at.x),
+                            a_at.y);
+        };
+        corners = CornersOf(share);
+        for (Vec2& corner : corners) corner = at(corner);
+        const auto colorAt = [&](float a_height) {
+            Pixel color;
+            for (std::size_t i = 0; i < color.size(); ++i) {
+                color[i] = static_cast<std::uint8_t>(std::lround(std::lerp<float>(a_bottom[i], a_top[i], a_height)));
+            }
+            return color;
+        };
+        a_top = colorAt(share.max.y);
+        a_bottom = colorAt(share.min.y);
+    }
+    const Corners uv = CornersOf({a_region.At(part.min), a_region.At(part.max)});
+    m_batcher.AddQuad(a_region.texture,
+                      {Vertex{ToPixels(corners[0]), a_top, uv[0]}, Vertex{ToPixels(corners[1]), a_top, uv[1]},
+                       Vertex{ToPixels(corners[2]), a_bottom, uv[2]}, Vertex{ToPixels(corners[3]), a_bottom, uv[3]}},
+                      m_clip);
     m_lastTexture = a_region.texture;
 }
 

@@ -206,6 +206,34 @@ TEST_F(Drawing, AReleasedSpriteMakesRoomForAnotherAndCanStillBeShown) {
     EXPECT_EQ(blue.levels[0].region.generation, filling) << "the atlas had to start over";
 }
 
+TEST_F(Drawing, AShapeTakesOnlyItsOwnRoomInTheAtlasAndIsDrawnWhereItLies) {
+    // Bitmaps of over half a page each, clear but for a square of 100 pixels in their bottom left quarter.
+    constexpr IVec2 kOverHalfAPage{Atlas::kPageSide / 2 + 1};
+    const auto square = [](Pixel a_color) -> Painter {
+        return [a_color](IVec2 a_at) { return Rect{{200, 100}, {299, 199}}.Contains(Vec2{a_at}) ? a_color : Pixel{}; };
+    };
+    const Sprite& red = PaintSprite(kOverHalfAPage, square(kRed));
+    Show(red, R"({"position": [-180, 0], "SpriteRenderer": {"size": [205, 205]}})");
+    Show(PaintSprite(kOverHalfAPage, square(kGreen)), R"({"SpriteRenderer": {"size": [205, 205]}})");
+    SceneObject& cut = Show(PaintSprite(kOverHalfAPage, square(kBlue)),
+                            R"({"position": [0, 250], "rect": {"size": [205, 205]}, "Image": {}})");
+    cut.Get<Image>()->SetFillAmount(50.0f / 205);
+    Draw();
+
+    // Drawn at a fifth of its size, each square lies from 62.5 to 42.5 units left of its middle.
+    for (const auto& [x, color] : {std::pair{-180, kRed}, {0, kGreen}}) {
+        EXPECT_THAT(At(x - 52, -72), LooksLike(color)) << x;
+        EXPECT_THAT(At(x - 66, -72), LooksLike(kBlack)) << x;
+        EXPECT_THAT(At(x - 40, -72), LooksLike(kBlack)) << x;
+        EXPECT_THAT(At(x - 52, -60), LooksLike(kBlack)) << x;
+        EXPECT_THAT(At(x - 52, -85), LooksLike(kBlack)) << x;
+    }
+    EXPECT_THAT(At(-55, 250 - 72), LooksLike(kBlue));
+    EXPECT_THAT(At(-50, 250 - 72), LooksLike(kBlack)) << "the fill ends half way through the square";
+    EXPECT_EQ(Renderer::LastFrame().atlasPages, 1);
+    EXPECT_EQ(red.levels[0].region.generation, 1) << "the atlas had to start over";
+}
+
 TEST_F(Drawing, APictureThatCannotBeReadIsReportedOnce) {
     Sprite& sprite = PaintSprite({8, 8}, Plain(kRed));
     sprite.levels[0].file = "Lost.png";
