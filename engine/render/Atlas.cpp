@@ -1,12 +1,14 @@
 #include "engine/render/Atlas.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace Engine {
 namespace {
 
 constexpr int kWhiteSide = 4;
+constexpr std::uint32_t kWhiteId = std::numeric_limits<std::uint32_t>::max();
 constexpr int kLargeArea = 400 * 400;
 constexpr int kAlpha = 3;
 /// Cutting a shape out of its clear room pays when that leaves at most this share of the pixels.
@@ -91,16 +93,12 @@ void BleedEdges(Bitmap& a_padded) {
 /// The packer of an empty page, whose top left corner is the white patch.
 RectPacker EmptyPacker() {
     RectPacker packer{IVec2{Atlas::kPageSide}};
-    packer.Take(IVec2{kWhiteSide});
+    packer.Take(IVec2{0}, IVec2{kWhiteSide});
     return packer;
 }
 
 Vec2 ToTexture(IVec2 a_pixel) {
     return Vec2{a_pixel} / static_cast<float>(Atlas::kPageSide);
-}
-
-IVec2 ToPixels(Vec2 a_texture) {
-    return glm::round(a_texture * static_cast<float>(Atlas::kPageSide));
 }
 
 }  // namespace
@@ -123,18 +121,33 @@ Atlas::Atlas(Display& a_display) : m_display(a_display) {
     AddPage();
 }
 
+bool Atlas::Holds(const AtlasRegion& a_region) const {
+    if (a_region.slot < 0) return a_region.id == kWhiteId;
+    return a_region.slot < static_cast<int>(m_held.size()) && m_held[a_region.slot].id == a_region.id;
+}
+
 AtlasRegion Atlas::Store(const Padded& a_picture) {
     const IVec2 size = a_picture.bitmap.size - 2;
 
     // Backdrops fill the pages from the back, which keeps the many small pictures together in one batch.
     const bool large = size.x * size.y > kLargeArea;
     for (int i = 0; i < PageCount(); ++i) {
-        Page& page = m_pages[large ? PageCount() - 1 - i : i];
+        const int pageIndex = large ? PageCount() - 1 - i : i;
+        Page& page = m_pages[pageIndex];
         const std::optional<IVec2> corner = page.packer.Take(size + 2);
         if (!corner) continue;
 
         m_display.UpdateTexture(page.texture, *corner, a_picture.bitmap);
         m_pixelsHeld += size.x * size.y;
+        int slot = static_cast<int>(m_held.size());
+        if (m_freeSlots.empty()) {
+            m_held.emplace_back();
+        } else {
+            slot = m_freeSlots.back();
+            m_freeSlots.pop_back();
+        }
+        m_held[slot] = {++m_lastId, pageIndex, *corner, size + 2, m_frame};
+
         const Vec2 whole{a_picture.wholeSize};
         const IVec2 topLeft = *corner + 1 - a_picture.keptCorner;
         const Vec2 keptTop = Vec2{a_picture.keptCorner} / whole;
@@ -144,7 +157,8 @@ AtlasRegion Atlas::Store(const Padded& a_picture) {
                 ToTexture(topLeft + IVec2{a_picture.wholeSize.x, 0}),
                 {{keptTop.x, 1 - keptBottom.y}, {keptBottom.x, 1 - keptTop.y}},
                 a_picture.cutOut ? 0.5f / whole : Vec2{0},
-                m_generation};
+                m_lastId,
+                slot};
     }
     m_full = true;
     return {};
@@ -152,18 +166,16 @@ AtlasRegion Atlas::Store(const Padded& a_picture) {
 
 void Atlas::Free(AtlasRegion& o_region) {
     const AtlasRegion region = std::exchange(o_region, {});
-    if (!Holds(region)) return;
-    const Vec2 bottomLeft = region.At(region.kept.min);
-    const Vec2 topRight = region.At(region.kept.max);
-    const IVec2 topLeft = ToPixels({bottomLeft.x, topRight.y});
-    const IVec2 size = ToPixels(glm::abs(topRight - bottomLeft));
-    std::ranges::find(m_pages, region.texture, &Page::texture)->packer.GiveBack(topLeft - 1, size + 2);
-    m_pixelsHeld -= size.x * size.y;
+    if (!Holds(region) || region.slot < 0) return;
+    Held& held = m_held[region.slot];
+    m_pages[held.page].packer.GiveBack(held.corner, held.size);
+    LetGo(held);
 }
 
 AtlasRegion Atlas::White(TextureId a_page) const {
-    return {a_page,      ToTexture({1, kWhiteSide - 1}), ToTexture({kWhiteSide - 1, 1}), {Vec2{0}, Vec2{1}}, Vec2{0},
-            m_generation};
+    return {
+        a_page, ToTexture({1, kWhiteSide - 1}), ToTexture({kWhiteSide - 1, 1}), {Vec2{0}, Vec2{1}}, Vec2{0}, kWhiteId,
+        -1};
 }
 
 void Atlas::AddPage() {
@@ -175,10 +187,35 @@ void Atlas::AddPage() {
     m_full = false;
 }
 
+bool Atlas::LetGoOfUnused() {
+    bool any = false;
+    for (Held& held : m_held) {
+        if (held.id == 0 || held.lastFrame == m_frame) continue;
+        LetGo(held);
+        any = true;
+    }
+    if (!any) return false;
+
+    // Room that is let go of in many places joins up only when the free room is worked out anew.
+    for (Page& page : m_pages) page.packer = EmptyPacker();
+    for (const Held& held : m_held) {
+        if (held.id != 0) m_pages[held.page].packer.Take(held.corner, held.size);
+    }
+    m_full = false;
+    return true;
+}
+
+void Atlas::LetGo(Held& o_held) {
+    m_pixelsHeld -= (o_held.size.x - 2) * (o_held.size.y - 2);
+    o_held.id = 0;
+    m_freeSlots.push_back(static_cast<int>(&o_held - m_held.data()));
+}
+
 void Atlas::StartOver() {
     for (Page& page : m_pages) page.packer = EmptyPacker();
+    m_held.clear();
+    m_freeSlots.clear();
     m_pixelsHeld = 0;
-    ++m_generation;
     m_full = false;
 }
 

@@ -7,7 +7,8 @@
 
 namespace Engine {
 
-/// The few textures that all sprites and glyphs share. It is filled on demand, and emptied when it is full.
+/// The few textures that all sprites and glyphs share. It is filled on demand; when it is full, it lets go of what the
+/// frame does not draw, or else of everything.
 class Atlas {
 public:
     static constexpr int kPageSide = 2048;
@@ -28,7 +29,7 @@ public:
 
     explicit Atlas(Display& a_display);
 
-    bool Holds(const AtlasRegion& a_region) const { return a_region.generation == m_generation; }
+    bool Holds(const AtlasRegion& a_region) const;
     /// Gives a region that it does not hold when there is no room.
     AtlasRegion Store(const Padded& a_picture);
     /// Gives a region's room to whatever is stored next.
@@ -37,11 +38,20 @@ public:
     AtlasRegion White(TextureId a_page) const;
     TextureId FirstPage() const { return m_pages.front().texture; }
 
+    /// Starts on what the next frame draws.
+    void NextFrame() { ++m_frame; }
+    /// Notes that the frame draws it.
+    void Use(const AtlasRegion& a_region) {
+        if (a_region.slot >= 0) m_held[a_region.slot].lastFrame = m_frame;
+    }
+
     /// Whether something has found no room since it was last given some.
     bool IsFull() const { return m_full; }
     bool IsHalfFull() const { return m_pixelsHeld > PageCount() * kPageSide * kPageSide / 2; }
     int PageCount() const { return static_cast<int>(m_pages.size()); }
     void AddPage();
+    /// Lets go of what this frame has not drawn; false when it draws everything.
+    bool LetGoOfUnused();
     /// Lets go of everything.
     void StartOver();
 
@@ -51,10 +61,24 @@ private:
         RectPacker packer;
     };
 
+    /// A region that the atlas holds.
+    struct Held {
+        std::uint32_t id = 0;  ///< 0 for a slot that holds nothing.
+        int page = 0;
+        IVec2 corner{0};  ///< Of its padded bitmap.
+        IVec2 size{0};
+        std::int64_t lastFrame = 0;
+    };
+
+    void LetGo(Held& o_held);
+
     Display& m_display;
     std::vector<Page> m_pages;
+    std::vector<Held> m_held;
+    std::vector<int> m_freeSlots;
+    std::uint32_t m_lastId = 0;
+    std::int64_t m_frame = 0;
     int m_pixelsHeld = 0;
-    int m_generation = 1;
     bool m_full = false;
 };
 

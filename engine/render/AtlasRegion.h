@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Math.h"
 #include "engine/platform/Display.h"
 
@@ -14,7 +16,8 @@ struct AtlasRegion {
     Rect kept{Vec2{0}, Vec2{1}};
     /// How far past its sides a cut-out shape fades away, in shares of its size. Triangles have no smooth edges.
     Vec2 fringe{0};
-    int generation = 0;  ///< Which filling of the atlas it belongs to; 0 is none.
+    std::uint32_t id = 0;  ///< Which storing of a bitmap it comes from; 0 is none.
+    int slot = -1;         ///< Where the atlas keeps what it knows of it; none for plain white.
 
     /// The texture coordinates of a point given in shares of the bitmap, from its bottom left corner.
     Vec2 At(Vec2 a_share) const { return bottomLeft + (topRight - bottomLeft) * a_share; }

@@ -166,6 +166,7 @@ void DrawContext::Add(const Corners& a_corners, const AtlasRegion& a_region, con
         a_top = colorAt(share.max.y);
         a_bottom = colorAt(share.min.y);
     }
+    m_atlas.Use(a_region);
     const Corners uv = CornersOf({a_region.At(part.min), a_region.At(part.max)});
     m_batcher.AddQuad(a_region.texture,
                       {Vertex{ToPixels(corners[0]), a_top, uv[0]}, Vertex{ToPixels(corners[1]), a_top, uv[1]},

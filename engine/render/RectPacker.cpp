@@ -27,7 +27,13 @@ std::optional<IVec2> RectPacker::Take(IVec2 a_size) {
         if (fit < bestFit) std::tie(best, bestFit) = std::tuple{&space, fit};
     }
     if (!best) return std::nullopt;
-    const Space taken{best->corner, a_size};
+    const IVec2 corner = best->corner;
+    Take(corner, a_size);
+    return corner;
+}
+
+void RectPacker::Take(IVec2 a_corner, IVec2 a_size) {
+    const Space taken{a_corner, a_size};
 
     // Every space that the new place cuts into leaves up to four largest spaces around it.
     m_pieces.clear();
@@ -49,7 +55,6 @@ std::optional<IVec2> RectPacker::Take(IVec2 a_size) {
         return true;
     });
     AddLargest();
-    return taken.corner;
 }
 
 void RectPacker::GiveBack(IVec2 a_corner, IVec2 a_size) {

@@ -15,6 +15,8 @@ public:
 
     /// The top left corner of a place of this size; none when the page has no such place left.
     std::optional<IVec2> Take(IVec2 a_size);
+    /// Takes a place that is known to be free.
+    void Take(IVec2 a_corner, IVec2 a_size);
     void GiveBack(IVec2 a_corner, IVec2 a_size);
 
 private:

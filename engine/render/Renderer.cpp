@@ -35,6 +35,7 @@ public:
         const Camera* camera = Camera::Main();
         m_background = camera ? camera->Background() : Color{0, 0, 0, 1};
         const std::span<const DrawEntry> entries = DrawOrder::Collect();
+        m_atlas.NextFrame();
 
         // Filling the atlas anew makes a long frame, which nobody minds at a change of scene.
         const bool newScene = Time::SinceSceneLoad() < m_sceneAge;
@@ -63,12 +64,14 @@ private:
                         kMostPages);
     }
 
-    /// A full atlas starts over with what this frame needs, and outgrows its allowance only where that is not enough.
+    /// A full atlas lets go of what this frame does not draw, then starts over with what it draws, and outgrows its
+    /// allowance only where that is not enough.
     bool MakeRoom(const View& a_view, bool& o_startedOver) {
         if (m_atlas.PageCount() < (o_startedOver ? kMostPages : PagesFor(a_view))) {
             m_atlas.AddPage();
             return true;
         }
+        if (!o_startedOver && m_atlas.LetGoOfUnused()) return true;
         if (std::exchange(o_startedOver, true)) return false;
         m_atlas.StartOver();
         return true;

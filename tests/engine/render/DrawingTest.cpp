@@ -164,19 +164,22 @@ TEST_F(Drawing, ALineRunsInWorldSpaceAndParticlesInTheirObjects) {
     EXPECT_EQ(At(0, 100), kRed);
 }
 
-TEST_F(Drawing, AFullAtlasStartsOverAndGrowsOnlyForAFrameThatNeedsIt) {
+TEST_F(Drawing, AFullAtlasLetsGoOfWhatIsNotDrawnAndGrowsOnlyForAFrameThatNeedsIt) {
     constexpr IVec2 kOverHalfAPage{Atlas::kPageSide / 2 + 1};
     const Sprite& red = PaintSprite(kOverHalfAPage, Plain(kRed));
     const Sprite& green = PaintSprite(kOverHalfAPage, Plain(kGreen));
+    const Sprite& blue = PaintSprite({8, 8}, Plain(kBlue));
     SceneObject& backdrop = Show(red, R"({"SpriteRenderer": {}})");
-    Show(PaintSprite({8, 8}, Plain(kBlue)), R"({"position": [0, 100], "SpriteRenderer": {"order": 1}})");
+    Show(blue, R"({"position": [0, 100], "SpriteRenderer": {"order": 1}})");
     Draw();
+    const std::uint32_t stored = blue.levels[0].region.id;
 
     backdrop.Get<SpriteRenderer>()->SetSprite(&green);
     Draw();
     EXPECT_EQ(At(0, 0), kGreen);
     EXPECT_EQ(At(0, 100), kBlue);
     EXPECT_EQ(Renderer::LastFrame().atlasPages, 1);
+    EXPECT_EQ(blue.levels[0].region.id, stored) << "the atlas started over instead of letting go of the red";
 
     Show(red, R"({"SpriteRenderer": {"size": [20, 20]}})");
     Draw();
@@ -194,7 +197,7 @@ TEST_F(Drawing, AReleasedSpriteMakesRoomForAnotherAndCanStillBeShown) {
     SpriteRenderer& backdrop = *Show(red, R"({"SpriteRenderer": {}})").Get<SpriteRenderer>();
     Show(blue, R"({"position": [0, 100], "SpriteRenderer": {"order": 1}})");
     Draw();
-    const int filling = blue.levels[0].region.generation;
+    const std::uint32_t stored = blue.levels[0].region.id;
 
     for (const auto& [next, color] : {std::pair{&green, kGreen}, {&red, kRed}}) {
         Sprites::Release(backdrop.GetSprite());
@@ -203,7 +206,7 @@ TEST_F(Drawing, AReleasedSpriteMakesRoomForAnotherAndCanStillBeShown) {
         EXPECT_EQ(At(0, 0), color);
         EXPECT_EQ(At(0, 100), kBlue);
     }
-    EXPECT_EQ(blue.levels[0].region.generation, filling) << "the atlas had to start over";
+    EXPECT_EQ(blue.levels[0].region.id, stored) << "the atlas had to start over";
 }
 
 TEST_F(Drawing, AShapeTakesOnlyItsOwnRoomInTheAtlasAndIsDrawnWhereItLies) {
@@ -231,7 +234,6 @@ TEST_F(Drawing, AShapeTakesOnlyItsOwnRoomInTheAtlasAndIsDrawnWhereItLies) {
     EXPECT_THAT(At(-55, 250 - 72), LooksLike(kBlue));
     EXPECT_THAT(At(-50, 250 - 72), LooksLike(kBlack)) << "the fill ends half way through the square";
     EXPECT_EQ(Renderer::LastFrame().atlasPages, 1);
-    EXPECT_EQ(red.levels[0].region.generation, 1) << "the atlas had to start over";
 }
 
 TEST_F(Drawing, APictureThatCannotBeReadIsReportedOnce) {
