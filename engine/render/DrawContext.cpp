@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/render/Atlas.h"
 #include "engine/render/Batcher.h"
-#include "engine/render/PictureLoader.h"
 #include "engine/render/Sprite.h"
 
 namespace Engine {
@@ -73,8 +73,8 @@ bool DrawContext::Holds(const AtlasRegion& a_region) const {
     return m_atlas.Holds(a_region);
 }
 
-AtlasRegion DrawContext::Store(const Bitmap& a_bitmap) {
-    return Atlas::CanHold(a_bitmap.size) ? m_atlas.Store(Atlas::Pad(a_bitmap)) : AtlasRegion{};
+void DrawContext::Want(AtlasRegion& o_region, PictureLoader::Drawing a_drawing) {
+    m_pictures.Want(o_region, std::move(a_drawing));
 }
 
 AtlasRegion DrawContext::RegionOf(const Sprite& a_sprite, float a_scale) {

@@ -4,14 +4,13 @@
 #include <optional>
 
 #include "engine/render/AtlasRegion.h"
+#include "engine/render/PictureLoader.h"
 #include "engine/render/View.h"
 
 namespace Engine {
 
 class Atlas;
 class Batcher;
-class PictureLoader;
-struct Sprite;
 
 /// What a drawable draws with. Places are in its object's local space; clipping and group alpha are taken care of.
 class DrawContext {
@@ -39,8 +38,9 @@ public:
 
     /// False for a new region and for one that the atlas has let go: store its bitmap again.
     bool Holds(const AtlasRegion& a_region) const;
-    /// Puts a bitmap into the atlas, padded and with its edge colours bled.
-    AtlasRegion Store(const Bitmap& a_bitmap);
+    /// Has a picture drawn for the region after this painting, as the sprites that it misses are loaded, and the
+    /// frame painted again. The region must last until then.
+    void Want(AtlasRegion& o_region, PictureLoader::Drawing a_drawing);
     /// The size level of a sprite that suits this many local units per art unit. One that the atlas does not hold yet
     /// is loaded after this painting, and the frame is painted again.
     AtlasRegion RegionOf(const Sprite& a_sprite, float a_scale);

@@ -1,8 +1,10 @@
 #include "engine/render/PictureLoader.h"
 
 #include <algorithm>
-#include <future>
-#include <queue>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <utility>
 #include <variant>
 
@@ -14,52 +16,105 @@ namespace Engine {
 namespace {
 
 constexpr std::size_t kMostReaders = 4;
-/// A smaller picture is read in about the time that it takes to hand it to a thread.
-constexpr int kLeastAreaForThread = 64 * 64;
 
-/// The picture, or what is wrong with its file.
-using Reading = std::variant<Atlas::Padded, const char*>;
+/// The picture, nothing, or what is wrong with it.
+using Reading = std::variant<std::monostate, Atlas::Padded, const char*>;
 
-Reading Read(Display& a_display, const std::optional<std::filesystem::path>& a_file) {
-    const std::optional<Bitmap> bitmap = a_file ? a_display.LoadPng(*a_file) : std::nullopt;
-    if (!bitmap) return "the picture cannot be read";
+Reading Read(const PictureLoader::Drawing& a_drawing, bool a_fromFile) {
+    const std::optional<Bitmap> bitmap = a_drawing();
+    if (!bitmap) return a_fromFile ? Reading{"the picture cannot be read"} : Reading{};
     if (!Atlas::CanHold(bitmap->size)) return "the picture is too large";
     return Atlas::Pad(*bitmap);
 }
 
-std::future<Reading> StartReading(Display& a_display, const Sprite::Level& a_level) {
-    const bool small = a_level.size.x * a_level.size.y < kLeastAreaForThread;
-    return std::async(small ? std::launch::deferred : std::launch::async | std::launch::deferred, Read,
-                      std::ref(a_display), Assets::FindFile("Sprites/" + a_level.file));
-}
+/// Readings that any thread may take on, each once.
+template <typename Read>
+class Readings {
+public:
+    Readings(std::size_t a_count, Read a_read) : m_read(std::move(a_read)), m_readings(a_count), m_done(a_count) {}
+
+    /// False once every reading has been started.
+    bool ReadNext() {
+        const std::size_t index = m_next++;
+        if (index >= m_readings.size()) return false;
+        Reading reading = m_read(index);
+        {
+            const std::scoped_lock lock{m_mutex};
+            m_readings[index] = std::move(reading);
+            m_done[index] = true;
+        }
+        m_finished.notify_all();
+        return true;
+    }
+
+    const Reading& Wait(std::size_t a_index) {
+        std::unique_lock lock{m_mutex};
+        m_finished.wait(lock, [&] { return m_done[a_index]; });
+        return m_readings[a_index];
+    }
+
+    /// Starts no more readings.
+    void Stop() { m_next = m_readings.size(); }
+
+private:
+    Read m_read;
+    std::atomic<std::size_t> m_next = 0;
+    std::mutex m_mutex;
+    std::condition_variable m_finished;
+    std::vector<Reading> m_readings;
+    std::vector<bool> m_done;
+};
 
 }  // namespace
 
 void PictureLoader::Want(const Sprite::Level& a_level) {
     // A frame that has filled the atlas is drawn again, so reading more pictures now would be wasted.
-    if (a_level.broken || m_atlas.IsFull()) return;
-    if (std::ranges::find(m_wanted, &a_level) == m_wanted.end()) m_wanted.push_back(&a_level);
+    if (a_level.broken || m_atlas.IsFull() || IsWanted(a_level.region)) return;
+    m_wanted.push_back(
+        {&a_level.region, &a_level, [&display = m_display, file = Assets::FindFile("Sprites/" + a_level.file)] {
+             return file ? display.LoadPng(*file) : std::nullopt;
+         }});
+}
+
+void PictureLoader::Want(AtlasRegion& o_region, Drawing a_drawing) {
+    if (!m_atlas.IsFull() && !IsWanted(o_region)) m_wanted.push_back({&o_region, nullptr, std::move(a_drawing)});
+}
+
+bool PictureLoader::IsWanted(const AtlasRegion& a_region) const {
+    return std::ranges::any_of(m_wanted, [&](const Wanted& a_wanted) { return a_wanted.region == &a_region; });
 }
 
 bool PictureLoader::LoadWanted() {
     if (m_wanted.empty()) return false;
-    const std::vector<const Sprite::Level*> levels = std::exchange(m_wanted, {});
-    std::queue<std::future<Reading>> readings;
-    auto unstarted = levels.begin();
-    for (const Sprite::Level* level : levels) {
-        if (m_atlas.IsFull()) break;
-        while (unstarted != levels.end() && readings.size() < kMostReaders) {
-            readings.push(StartReading(m_display, **unstarted++));
-        }
-        const Reading reading = readings.front().get();
-        readings.pop();
-        if (const auto* picture = std::get_if<Atlas::Padded>(&reading)) {
-            level->region = m_atlas.Store(*picture);
-        } else {
-            level->broken = true;
-            Log::Error("Sprites/{}: {}", level->file, std::get<const char*>(reading));
+    const std::vector<Wanted> wanted = std::exchange(m_wanted, {});
+    Readings readings{wanted.size(), [&](std::size_t a_index) {
+                          return Read(wanted[a_index].drawing, wanted[a_index].level != nullptr);
+                      }};
+    // The main thread only stores, unless a single picture is wanted: that one is read in about the time that it
+    // would take to start a thread.
+    std::vector<std::jthread> readers;
+    for (std::size_t i = 0; i < std::min(kMostReaders, wanted.size()) && wanted.size() > 1; ++i) {
+        readers.emplace_back([&] {
+            while (readings.ReadNext()) {
+            }
+        });
+    }
+    for (std::size_t i = 0; i < wanted.size() && !m_atlas.IsFull(); ++i) {
+        if (readers.empty()) readings.ReadNext();
+        const Reading& reading = readings.Wait(i);
+        const Wanted& picture = wanted[i];
+        if (const auto* padded = std::get_if<Atlas::Padded>(&reading)) {
+            *picture.region = m_atlas.Store(*padded);
+        } else if (const auto* fault = std::get_if<const char*>(&reading)) {
+            if (!picture.level) {
+                Log::Error("A picture that the program draws: {}", *fault);
+                continue;
+            }
+            picture.level->broken = true;
+            Log::Error("Sprites/{}: {}", picture.level->file, *fault);
         }
     }
+    readings.Stop();
     return true;
 }
 

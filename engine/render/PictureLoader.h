@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/render/Sprite.h"
@@ -8,19 +10,33 @@ namespace Engine {
 
 class Atlas;
 
-/// Brings the pictures that a frame misses from their files into the atlas, several at a time.
+/// Brings the pictures that a painting misses into the atlas, several at a time: sprites from their files, and
+/// pictures that the program draws, such as glyphs.
 class PictureLoader {
 public:
+    /// Draws a picture; nothing when there is none. It runs on any thread, once the painting is over.
+    using Drawing = std::function<std::optional<Bitmap>()>;
+
     PictureLoader(Display& a_display, Atlas& a_atlas) : m_display(a_display), m_atlas(a_atlas) {}
 
     void Want(const Sprite::Level& a_level);
+    /// The picture goes into `o_region`, which must last until the next painting.
+    void Want(AtlasRegion& o_region, Drawing a_drawing);
     /// False when none was wanted. A file that cannot be read is reported once, and not wanted again.
     bool LoadWanted();
 
 private:
+    struct Wanted {
+        AtlasRegion* region = nullptr;
+        const Sprite::Level* level = nullptr;  ///< Null for a drawn picture.
+        Drawing drawing;
+    };
+
+    bool IsWanted(const AtlasRegion& a_region) const;
+
     Display& m_display;
     Atlas& m_atlas;
-    std::vector<const Sprite::Level*> m_wanted;
+    std::vector<Wanted> m_wanted;
 };
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <span>
 
 #include <freetype/freetype.h>
@@ -85,26 +86,84 @@ GlyphPicture ToPicture(const FT_BitmapGlyphRec& a_glyph, int a_pixelsPerEm) {
     return {std::move(bitmap), {corner / em, (corner + Vec2{size}) / em}};
 }
 
+GlyphPicture RasteriseIn(FT_Face a_face, GlyphId a_glyph, int a_pixelsPerEm, float a_grow) {
+    FT_Glyph loaded = nullptr;
+    if (FT_Set_Pixel_Sizes(a_face, 0, a_pixelsPerEm) != FT_Err_Ok ||
+        FT_Load_Glyph(a_face, a_glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != FT_Err_Ok ||
+        FT_Get_Glyph(a_face->glyph, &loaded) != FT_Err_Ok) {
+        return {};
+    }
+    OwnedGlyph glyph{loaded};
+    if (a_grow > 0 && loaded->format == FT_GLYPH_FORMAT_OUTLINE) {
+        FillCounters(reinterpret_cast<FT_OutlineGlyph>(loaded)->outline);
+        glyph = Stroke(loaded, a_grow * static_cast<float>(a_pixelsPerEm));
+    }
+    glyph = Render(glyph.get());
+    return glyph ? ToPicture(*reinterpret_cast<FT_BitmapGlyph>(glyph.get()), a_pixelsPerEm) : GlyphPicture{};
+}
+
+/// FreeType's own state, which one thread at a time may use.
+struct Rasteriser {
+    Owned<FT_LibraryRec_, FT_Done_FreeType> library;
+    FT_Face face = nullptr;  ///< Ends with the library.
+
+    static std::unique_ptr<Rasteriser> Open(std::span<const FT_Byte> a_file, int a_index) {
+        auto rasteriser = std::make_unique<Rasteriser>();
+        FT_Library library = nullptr;
+        if (FT_Init_FreeType(&library) != FT_Err_Ok) return nullptr;
+        rasteriser->library.reset(library);
+        const auto length = static_cast<FT_Long>(a_file.size());
+        if (FT_New_Memory_Face(library, a_file.data(), length, a_index, &rasteriser->face) != FT_Err_Ok) return nullptr;
+        return rasteriser;
+    }
+};
+
 }  // namespace
 
 struct FontFace::Handles {
     Owned<hb_blob_t, hb_blob_destroy> file;
+    std::span<const FT_Byte> bytes;
+    int index = 0;
     Owned<hb_font_t, hb_font_destroy> font;
-    Owned<FT_LibraryRec_, FT_Done_FreeType> library;
-    FT_Face face = nullptr;         ///< Ends with the library.
+    float unitsPerEm = 1;
     std::vector<FaceGlyph> shaped;  ///< Kept, so that shaping again needs no new room.
+
+    std::mutex mutex;
+    /// One for each thread that has rasterised at once, each opened when first needed.
+    std::vector<std::unique_ptr<Rasteriser>> idle;
+
+    std::unique_ptr<Rasteriser> TakeRasteriser() {
+        {
+            const std::scoped_lock lock{mutex};
+            if (!idle.empty()) {
+                std::unique_ptr<Rasteriser> rasteriser = std::move(idle.back());
+                idle.pop_back();
+                return rasteriser;
+            }
+        }
+        return Rasteriser::Open(bytes, index);
+    }
+
+    void GiveBack(std::unique_ptr<Rasteriser> a_rasteriser) {
+        const std::scoped_lock lock{mutex};
+        idle.push_back(std::move(a_rasteriser));
+    }
 };
 
 std::unique_ptr<FontFace> FontFace::Open(const std::filesystem::path& a_file, int a_index) {
     auto handles = std::make_unique<Handles>();
     handles->file.reset(hb_blob_create_from_file_or_fail(a_file.c_str()));
-    FT_Library library = nullptr;
-    if (!handles->file || FT_Init_FreeType(&library) != FT_Err_Ok) return nullptr;
-    handles->library.reset(library);
-
+    if (!handles->file) return nullptr;
     unsigned length = 0;
     const auto* bytes = reinterpret_cast<const FT_Byte*>(hb_blob_get_data(handles->file.get(), &length));
-    if (FT_New_Memory_Face(library, bytes, length, a_index, &handles->face) != FT_Err_Ok) return nullptr;
+    handles->bytes = {bytes, length};
+    handles->index = a_index;
+
+    // The first rasteriser also shows whether the file holds such a face.
+    std::unique_ptr<Rasteriser> rasteriser = Rasteriser::Open(handles->bytes, a_index);
+    if (!rasteriser) return nullptr;
+    handles->unitsPerEm = rasteriser->face->units_per_EM;
+    handles->idle.push_back(std::move(rasteriser));
 
     const Owned<hb_face_t, hb_face_destroy> face{hb_face_create(handles->file.get(), a_index)};
     handles->font.reset(hb_font_create(face.get()));
@@ -134,7 +193,7 @@ std::span<const FaceGlyph> FontFace::Shape(std::u32string_view a_text, size_t a_
     unsigned count = 0;
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
     const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer, nullptr);
-    const float em = m_handles->face->units_per_EM;
+    const float em = m_handles->unitsPerEm;
     std::vector<FaceGlyph>& glyphs = m_handles->shaped;
     glyphs.clear();
     for (unsigned i = 0; i < count; ++i) {
@@ -145,20 +204,11 @@ std::span<const FaceGlyph> FontFace::Shape(std::u32string_view a_text, size_t a_
 }
 
 GlyphPicture FontFace::Rasterise(GlyphId a_glyph, int a_pixelsPerEm, float a_grow) const {
-    FT_Face face = m_handles->face;
-    FT_Glyph loaded = nullptr;
-    if (FT_Set_Pixel_Sizes(face, 0, a_pixelsPerEm) != FT_Err_Ok ||
-        FT_Load_Glyph(face, a_glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != FT_Err_Ok ||
-        FT_Get_Glyph(face->glyph, &loaded) != FT_Err_Ok) {
-        return {};
-    }
-    OwnedGlyph glyph{loaded};
-    if (a_grow > 0 && loaded->format == FT_GLYPH_FORMAT_OUTLINE) {
-        FillCounters(reinterpret_cast<FT_OutlineGlyph>(loaded)->outline);
-        glyph = Stroke(loaded, a_grow * static_cast<float>(a_pixelsPerEm));
-    }
-    glyph = Render(glyph.get());
-    return glyph ? ToPicture(*reinterpret_cast<FT_BitmapGlyph>(glyph.get()), a_pixelsPerEm) : GlyphPicture{};
+    std::unique_ptr<Rasteriser> rasteriser = m_handles->TakeRasteriser();
+    if (!rasteriser) return {};
+    GlyphPicture picture = RasteriseIn(rasteriser->face, a_glyph, a_pixelsPerEm, a_grow);
+    m_handles->GiveBack(std::move(rasteriser));
+    return picture;
 }
 
 }  // namespace Engine

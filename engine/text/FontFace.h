@@ -42,7 +42,8 @@ public:
     /// shapes again.
     std::span<const FaceGlyph> Shape(std::u32string_view a_text, size_t a_begin, size_t a_end,
                                      std::string_view a_language) const;
-    /// The glyph, grown on every side by `a_grow` ems. The picture is empty for a glyph without ink.
+    /// The glyph, grown on every side by `a_grow` ems. The picture is empty for a glyph without ink. Threads may call
+    /// it at once; each that does costs the face another copy of FreeType's state.
     GlyphPicture Rasterise(GlyphId a_glyph, int a_pixelsPerEm, float a_grow) const;
 
 private:

@@ -23,8 +23,13 @@ struct KeyHash {
     }
 };
 
+struct Entry {
+    StoredGlyph glyph;
+    bool rasterised = false;
+};
+
 struct Glyphs {
-    std::unordered_map<GlyphKey, StoredGlyph, KeyHash> stored;
+    std::unordered_map<GlyphKey, Entry, KeyHash> stored;  ///< Its entries stay in place.
 };
 
 }  // namespace
@@ -37,15 +42,20 @@ int RasterSizeFor(float a_pixelsPerEm) {
 }
 
 const StoredGlyph& Get(DrawContext& a_context, const GlyphKey& a_key) {
-    const auto [entry, isNew] = PerRun<Glyphs>().stored.try_emplace(a_key);
-    StoredGlyph& glyph = entry->second;
-    if (!isNew && (glyph.bounds.IsEmpty() || a_context.Holds(glyph.region))) return glyph;
+    Entry& entry = PerRun<Glyphs>().stored[a_key];
+    const StoredGlyph& glyph = entry.glyph;
+    if (entry.rasterised && (glyph.bounds.IsEmpty() || a_context.Holds(glyph.region))) return glyph;
 
-    if (const FontFace* face = Fonts::Find(a_key.face)) {
-        const GlyphPicture picture = face->Rasterise(a_key.id, a_key.pixelsPerEm, a_key.grow);
-        glyph.bounds = picture.bounds;
-        if (!picture.bounds.IsEmpty()) glyph.region = a_context.Store(picture.bitmap);
-    }
+    // Rasterised after the painting, on the reader threads; nothing reads the entry meanwhile.
+    const FontFace* face = Fonts::Find(a_key.face);
+    if (!face) return glyph;
+    a_context.Want(entry.glyph.region, [face, a_key, &entry]() -> std::optional<Bitmap> {
+        GlyphPicture picture = face->Rasterise(a_key.id, a_key.pixelsPerEm, a_key.grow);
+        entry.glyph.bounds = picture.bounds;
+        entry.rasterised = true;
+        if (picture.bounds.IsEmpty()) return std::nullopt;
+        return std::move(picture.bitmap);
+    });
     return glyph;
 }
 

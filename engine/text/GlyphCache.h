@@ -23,7 +23,8 @@ struct StoredGlyph {
     Rect bounds;  ///< Around the pen, in ems; empty for a glyph without ink.
 };
 
-/// The run's glyph pictures, each rasterised when it is first drawn.
+/// The run's glyph pictures, each rasterised when it is first drawn. A painting that meets new glyphs draws them once
+/// it is over, and the frame is painted again.
 namespace GlyphCache {
 
 /// The size to rasterise at for an em of this many pixels on screen. There are few, so that scaling text costs little.

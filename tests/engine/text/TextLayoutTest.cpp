@@ -1,3 +1,5 @@
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "engine/text/TextLayout.h"
@@ -67,6 +69,30 @@ TEST_F(TextLayoutTest, AnOutlineSurroundsARoundLetterOfEveryFaceAndLeavesNoHole)
         const IVec2 size = outline.bitmap.size;
         EXPECT_EQ(outline.bitmap.pixels[size.y / 2 * size.x + size.x / 2].back(), 255) << glyph.character;
     }
+}
+
+TEST_F(TextLayoutTest, ThreadsRasteriseAFaceAtOnceAsOneDoesAlone) {
+    const std::vector<ShapedGlyph> glyphs = Shape(U"三个相同的球会消失", "zh");
+    const FontFace& face = *Fonts::Find(EFace::Chinese);
+    const auto rasteriseAll = [&] {
+        std::vector<std::vector<Pixel>> pictures;
+        for (const ShapedGlyph& glyph : glyphs) pictures.push_back(face.Rasterise(glyph.id, 64, 0.09f).bitmap.pixels);
+        return pictures;
+    };
+    const auto alone = rasteriseAll();
+    ASSERT_FALSE(alone.front().empty());
+
+    constexpr int kThreads = 4;
+    std::vector<std::vector<std::vector<Pixel>>> together(kThreads * 3);
+    {
+        std::vector<std::jthread> threads;
+        for (int thread = 0; thread < kThreads; ++thread) {
+            threads.emplace_back([&, thread] {
+                for (int round = 0; round < 3; ++round) together[thread * 3 + round] = rasteriseAll();
+            });
+        }
+    }
+    for (const auto& pictures : together) EXPECT_TRUE(pictures == alone);
 }
 
 TEST_F(TextLayoutTest, LinesBreakWhereTheirScriptAllows) {
