@@ -87,6 +87,7 @@ bool PictureLoader::IsWanted(const AtlasRegion& a_region) const {
 bool PictureLoader::LoadWanted() {
     if (m_wanted.empty()) return false;
     const std::vector<Wanted> wanted = std::exchange(m_wanted, {});
+    m_readFiles = m_readFiles || std::ranges::any_of(wanted, [](const Wanted& a_wanted) { return a_wanted.level; });
     Readings readings{wanted.size(), [&](std::size_t a_index) {
                           return Read(wanted[a_index].drawing, wanted[a_index].level != nullptr);
                       }};

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Sprite.h"
@@ -24,6 +25,8 @@ public:
     void Want(AtlasRegion& o_region, Drawing a_drawing);
     /// False when none was wanted. A file that cannot be read is reported once, and not wanted again.
     bool LoadWanted();
+    /// Whether it has read a file since this was last asked. What files are read into is left free in the heap.
+    bool ReadFilesSinceAsked() { return std::exchange(m_readFiles, false); }
 
 private:
     struct Wanted {
@@ -37,6 +40,7 @@ private:
     Display& m_display;
     Atlas& m_atlas;
     std::vector<Wanted> m_wanted;
+    bool m_readFiles = false;
 };
 
 }  // namespace Engine

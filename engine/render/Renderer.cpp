@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/core/Memory.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
@@ -30,6 +31,8 @@ public:
     Frame() : m_display(*CurrentPlatform().GetDisplay()), m_atlas(m_display) {}
 
     void Build() {
+        // Reading files and loading a scene leave much free room in the heap, which hardly any frame would reuse.
+        if (std::exchange(m_leftFreeRoom, false)) Memory::ReturnFreeRoom();
         Camera::ViewRefreshed().Raise();
         const View view = Camera::MainView();
         const Camera* camera = Camera::Main();
@@ -47,6 +50,7 @@ public:
         do {
             Paint(view, entries);
         } while (m_pictures.LoadWanted() || (m_atlas.IsFull() && MakeRoom(view, startedOver)));
+        m_leftFreeRoom = newScene || m_pictures.ReadFilesSinceAsked();
     }
 
     Display& Submit() {
@@ -98,6 +102,7 @@ private:
     Batcher m_batcher;
     Color m_background;
     double m_sceneAge = 0;
+    bool m_leftFreeRoom = false;
 };
 
 bool HasDisplay() {
