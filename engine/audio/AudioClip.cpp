@@ -21,12 +21,9 @@ const AudioClip* AudioClip::Find(std::string_view a_name) {
     auto& clips = PerRun<State>().clips;
     if (const auto known = clips.find(a_name); known != clips.end()) return &known->second;
 
-    for (const char* extension : {"wav", "ogg"}) {
-        const auto file = Assets::FindFile(fmt::format("Sounds/{}.{}", a_name, extension));
-        const auto length = file ? ReadSoundLength(*file) : std::nullopt;
-        if (length) return &(clips[std::string(a_name)] = {std::string(a_name), *length, *file});
-    }
-    return nullptr;
+    const auto file = Assets::FindFile(fmt::format("Sounds/{}.wav", a_name));
+    const auto length = file ? ReadSoundLength(*file) : std::nullopt;
+    return length ? &(clips[std::string(a_name)] = {std::string(a_name), *length, *file}) : nullptr;
 }
 
 bool ReadData(const DataNode& a_node, const AudioClip*& o_clip) {
@@ -35,7 +32,7 @@ bool ReadData(const DataNode& a_node, const AudioClip*& o_clip) {
     std::string name;
     if (!ReadData(a_node, name)) return false;
     o_clip = AudioClip::Find(name);
-    return o_clip || a_node.Fail(fmt::format("Sounds/{}.wav or .ogg is missing or unreadable", name));
+    return o_clip || a_node.Fail(fmt::format("Sounds/{}.wav is missing or unreadable", name));
 }
 
 }  // namespace Engine

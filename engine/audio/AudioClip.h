@@ -14,7 +14,7 @@ struct AudioClip {
     float length = 0;  ///< Seconds.
     std::filesystem::path file;
 
-    /// The clip in `Sounds/<name>.wav` or `.ogg`; null when it is missing or unreadable.
+    /// The clip in `Sounds/<name>.wav`; null when it is missing or unreadable.
     static const AudioClip* Find(std::string_view a_name);
 };
 

@@ -9,8 +9,8 @@
 namespace Engine {
 namespace {
 
-/// Holds the headers at a file's start, and the largest Ogg page at its end.
-constexpr std::streamoff kBytesAtEachEnd = 65536;
+/// Holds the headers at a file's start.
+constexpr std::streamoff kHeadBytes = 65536;
 
 /// The little-endian number at that place; 0 beyond the end.
 template <class T>
@@ -43,33 +43,14 @@ std::optional<float> WavLength(std::string_view a_head) {
     return std::nullopt;
 }
 
-/// The last page tells how many samples there are up to its end.
-std::optional<float> OggLength(std::string_view a_head, std::string_view a_tail) {
-    constexpr std::size_t kSampleRatePlace = 12;
-    constexpr std::size_t kSampleCountPlace = 6;
-
-    const std::size_t identification = a_head.find("\x01vorbis");
-    const std::size_t lastPage = a_tail.rfind("OggS");
-    if (identification == std::string_view::npos || lastPage == std::string_view::npos) return std::nullopt;
-    return Seconds(NumberAt<std::uint64_t>(a_tail, lastPage + kSampleCountPlace),
-                   NumberAt<std::uint32_t>(a_head, identification + kSampleRatePlace));
-}
-
 }  // namespace
 
 std::optional<float> ReadSoundLength(const std::filesystem::path& a_file) {
     std::ifstream file(a_file, std::ios::binary | std::ios::ate);
-    const std::streamoff count = std::clamp<std::streamoff>(file.tellg(), 0, kBytesAtEachEnd);
-    const auto read = [&](std::streamoff a_offset, std::ios::seekdir a_from) {
-        std::string bytes(count, '\0');
-        file.seekg(a_offset, a_from).read(bytes.data(), count);
-        return bytes;
-    };
-
-    const std::string head = read(0, std::ios::beg);
-    if (head.starts_with("RIFF")) return WavLength(head);
-    if (head.starts_with("OggS")) return OggLength(head, read(-count, std::ios::end));
-    return std::nullopt;
+    const std::streamoff count = std::clamp<std::streamoff>(file.tellg(), 0, kHeadBytes);
+    std::string head(count, '\0');
+    file.seekg(0).read(head.data(), count);
+    return head.starts_with("RIFF") ? WavLength(head) : std::nullopt;
 }
 
 }  // namespace Engine

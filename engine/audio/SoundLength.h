@@ -5,7 +5,7 @@
 
 namespace Engine {
 
-/// The seconds that a WAV or Ogg Vorbis file plays, from its headers; none when it is neither. Needs no sound device.
+/// The seconds that a WAV file plays, from its headers; none when it is not one. Needs no sound device.
 std::optional<float> ReadSoundLength(const std::filesystem::path& a_file);
 
 }  // namespace Engine

@@ -2,46 +2,69 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <span>
 #include <utility>
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
+#include "engine/platform/sdl/WaveStream.h"
 
 namespace Engine {
 namespace {
 
 constexpr int kSampleRate = 44100;
-constexpr int kBufferSamples = 1024;
-constexpr int kForever = -1;
-constexpr int kAllChannels = -1;
-
-int ToMixerVolume(float a_volume) {
-    return static_cast<int>(std::lround(a_volume * MIX_MAX_VOLUME));
-}
+constexpr int kBufferFrames = 1024;
+constexpr std::size_t kBufferSamples = kBufferFrames * Declicker::kSpeakers;
 
 void ReportUnplayable(const std::filesystem::path& a_file) {
-    Log::Error("{}: cannot be played: {}", a_file.string(), Mix_GetError());
+    Log::Error("{}: cannot be played: {}", a_file.string(), SDL_GetError());
+}
+
+/// The whole file in the mix's format.
+std::optional<std::vector<std::int16_t>> ReadWave(const std::filesystem::path& a_file) {
+    SDL_AudioSpec spec{};
+    Uint8* bytes = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV(a_file.c_str(), &spec, &bytes, &length)) return std::nullopt;
+    const SdlPtr<void> owner{bytes};
+
+    SDL_AudioCVT conversion{};
+    if (SDL_BuildAudioCVT(&conversion, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, Declicker::kSpeakers,
+                          kSampleRate) < 0) {
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> converted(static_cast<std::size_t>(length) * std::max(conversion.len_mult, 1));
+    std::copy_n(bytes, length, converted.begin());
+    conversion.buf = converted.data();
+    conversion.len = static_cast<int>(length);
+    if (conversion.needed && SDL_ConvertAudio(&conversion) != 0) return std::nullopt;
+
+    const auto convertedLength = static_cast<std::size_t>(conversion.needed ? conversion.len_cvt : conversion.len);
+    std::vector<std::int16_t> samples(convertedLength / sizeof(std::int16_t));
+    std::memcpy(samples.data(), converted.data(), samples.size() * sizeof(std::int16_t));
+    return samples;
 }
 
 }  // namespace
 
-struct SdlAudio::Stream {
-    VoiceId voice;
-    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music;
+class SdlAudio::Lock {
+public:
+    explicit Lock(std::uint32_t a_device) : m_device(a_device) { SDL_LockAudioDevice(m_device); }
+    Lock(const Lock&) = delete;
+    Lock& operator=(const Lock&) = delete;
+    ~Lock() { SDL_UnlockAudioDevice(m_device); }
+
+private:
+    std::uint32_t m_device;
 };
 
 SdlAudio::SdlAudio() = default;
 
 SdlAudio::~SdlAudio() {
-    if (!IsOpen()) return;
-    Mix_SetPostMix(nullptr, nullptr);
-    m_stream.reset();
-    m_chunks.clear();
-    Mix_CloseAudio();
-    Mix_Quit();
+    if (IsOpen()) SDL_CloseAudioDevice(m_deviceId);
 }
 
 void SdlAudio::StartOpening() {
@@ -53,13 +76,19 @@ std::optional<std::string> SdlAudio::OpenDevice() {
     const struct ThreadEnd {
         ~ThreadEnd() { SDL_TLSCleanup(); }
     } threadEnd;
-    if (!m_device.emplace(SDL_INIT_AUDIO) ||
-        Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, Declicker::kSpeakers, kBufferSamples, nullptr,
-                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {
-        return Mix_GetError();
-    }
-    Mix_AllocateChannels(kChannels);
-    Mix_SetPostMix(&FinishBuffer, this);
+    if (!m_device.emplace(SDL_INIT_AUDIO)) return SDL_GetError();
+    m_sum.resize(kBufferSamples);
+    m_musicSamples.resize(kBufferSamples);
+    const SDL_AudioSpec wanted{.freq = kSampleRate,
+                               .format = AUDIO_S16SYS,
+                               .channels = Declicker::kSpeakers,
+                               .samples = kBufferFrames,
+                               .callback = &FillBuffer,
+                               .userdata = this};
+    // SDL converts the mix to whatever the device takes.
+    m_deviceId = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (m_deviceId == 0) return SDL_GetError();
+    SDL_PauseAudioDevice(m_deviceId, 0);
     return std::nullopt;
 }
 
@@ -73,85 +102,117 @@ bool SdlAudio::IsOpen() {
 
 void SdlAudio::SetPaused(bool a_paused) {
     if (!IsOpen()) return;
-    if (a_paused) {
-        Mix_Pause(kAllChannels);
-        Mix_PauseMusic();
-    } else {
-        Mix_Resume(kAllChannels);
-        Mix_ResumeMusic();
-    }
+    const Lock lock{m_deviceId};
+    m_paused = a_paused;
 }
 
 VoiceId SdlAudio::Play(const AudioClip& a_clip, float a_volume, bool a_loop) {
     const VoiceId voice = ++m_lastVoice;
     StartOpening();
     if (!IsOpen()) return voice;
-    if (a_loop && !m_stream) {
-        StartStream(voice, a_clip, a_volume);
+    if (a_loop && !m_music) {
+        StartMusic(voice, a_clip, a_volume);
     } else {
-        StartChannel(voice, a_clip, a_volume, a_loop);
+        StartSound(voice, a_clip, a_volume, a_loop);
     }
     return voice;
 }
 
 void SdlAudio::SetVolume(VoiceId a_voice, float a_volume) {
-    if (IsStreaming(a_voice)) Mix_VolumeMusic(ToMixerVolume(a_volume));
-    if (const auto channel = ChannelOf(a_voice)) Mix_Volume(*channel, ToMixerVolume(a_volume));
+    if (!m_device) return;
+    const Lock lock{m_deviceId};
+    if (IsMusic(a_voice)) m_music->volume = a_volume;
+    if (Voice* voice = FindVoice(a_voice)) voice->volume = a_volume;
 }
 
 void SdlAudio::Stop(VoiceId a_voice) {
-    if (IsStreaming(a_voice)) m_stream.reset();
-    if (const auto channel = ChannelOf(a_voice)) Mix_HaltChannel(*channel);
+    if (!m_device) return;
+    const Lock lock{m_deviceId};
+    if (IsMusic(a_voice)) m_music.reset();
+    if (Voice* voice = FindVoice(a_voice)) *voice = {};
 }
 
 bool SdlAudio::IsPlaying(VoiceId a_voice) const {
-    return IsStreaming(a_voice) || ChannelOf(a_voice).has_value();
+    if (!m_device) return false;
+    const Lock lock{m_deviceId};
+    return (IsMusic(a_voice) && !m_music->broken) ||
+           std::ranges::any_of(m_voices, [&](const Voice& a_playing) { return a_playing.id == a_voice; });
 }
 
-void SdlAudio::FinishBuffer(void* a_audio, std::uint8_t* o_bytes, int a_size) {
+void SdlAudio::FillBuffer(void* a_audio, std::uint8_t* o_bytes, int a_size) {
     auto& audio = *static_cast<SdlAudio*>(a_audio);
     const std::scoped_lock pass(audio.m_mixerGate);
-    audio.m_declicker.Smooth({reinterpret_cast<std::int16_t*>(o_bytes), a_size / sizeof(std::int16_t)});
-}
-
-void SdlAudio::StartStream(VoiceId a_voice, const AudioClip& a_clip, float a_volume) {
-    Stream stream{a_voice, {Mix_LoadMUS(a_clip.file.string().c_str()), Mix_FreeMusic}};
-    Mix_VolumeMusic(ToMixerVolume(a_volume));
-    if (stream.music && Mix_PlayMusic(stream.music.get(), kForever) == 0) {
-        m_stream = std::make_unique<Stream>(std::move(stream));
-    } else {
-        ReportUnplayable(a_clip.file);
+    const std::span samples{reinterpret_cast<std::int16_t*>(o_bytes), a_size / sizeof(std::int16_t)};
+    for (std::size_t start = 0; start < samples.size(); start += kBufferSamples) {
+        audio.Mix(samples.subspan(start, std::min(kBufferSamples, samples.size() - start)));
     }
+    audio.m_declicker.Smooth(samples);
 }
 
-void SdlAudio::StartChannel(VoiceId a_voice, const AudioClip& a_clip, float a_volume, bool a_loop) {
-    Mix_Chunk* chunk = LoadChunk(a_clip.file);
-    const int channel = Mix_GroupAvailable(kAllChannels);
-    // With every channel sounding, nobody misses one more.
-    if (!chunk || channel < 0) return;
-    Mix_Volume(channel, ToMixerVolume(a_volume));
-    Mix_PlayChannel(channel, chunk, a_loop ? kForever : 0);
-    m_channelVoices[channel] = a_voice;
+void SdlAudio::Mix(std::span<std::int16_t> o_samples) {
+    const std::span sum{m_sum.data(), o_samples.size()};
+    std::ranges::fill(sum, 0.0f);
+    for (Voice& voice : m_voices) {
+        if (voice.id == 0 || m_paused) continue;
+        const Samples& samples = *voice.samples;
+        for (float& o_sum : sum) {
+            if (voice.next == samples.size()) {
+                if (!voice.loop) {
+                    voice = {};
+                    break;
+                }
+                voice.next = 0;
+            }
+            o_sum += static_cast<float>(samples[voice.next++]) * voice.volume;
+        }
+    }
+    if (m_music && !m_music->broken && !m_paused) {
+        const std::span music{m_musicSamples.data(), o_samples.size()};
+        m_music->broken = !m_music->stream->Read(music);
+        for (std::size_t i = 0; i < music.size() && !m_music->broken; ++i) {
+            sum[i] += static_cast<float>(music[i]) * m_music->volume;
+        }
+    }
+    std::ranges::transform(sum, o_samples.begin(), [](float a_sum) {
+        return static_cast<std::int16_t>(std::clamp(std::lround(a_sum), -32768L, 32767L));
+    });
 }
 
-Mix_Chunk* SdlAudio::LoadChunk(const std::filesystem::path& a_file) {
-    const auto [entry, isNew] = m_chunks.try_emplace(a_file, nullptr, Mix_FreeChunk);
-    Chunk& chunk = entry->second;
+void SdlAudio::StartMusic(VoiceId a_voice, const AudioClip& a_clip, float a_volume) {
+    std::unique_ptr<WaveStream> stream = WaveStream::Open(a_clip.file, kSampleRate);
+    if (!stream) return ReportUnplayable(a_clip.file);
+    const Lock lock{m_deviceId};
+    m_music = Music{a_voice, std::move(stream), a_volume};
+}
+
+void SdlAudio::StartSound(VoiceId a_voice, const AudioClip& a_clip, float a_volume, bool a_loop) {
+    std::shared_ptr<const Samples> samples = LoadSound(a_clip.file);
+    if (!samples) return;
+    const Lock lock{m_deviceId};
+    // With every voice sounding, nobody misses one more.
+    if (Voice* free = FindVoice(0)) *free = {a_voice, std::move(samples), 0, a_volume, a_loop};
+}
+
+std::shared_ptr<const SdlAudio::Samples> SdlAudio::LoadSound(const std::filesystem::path& a_file) {
+    const auto [entry, isNew] = m_sounds.try_emplace(a_file);
     if (isNew) {
-        chunk.reset(Mix_LoadWAV(a_file.string().c_str()));
-        if (!chunk) ReportUnplayable(a_file);
+        std::optional<Samples> samples = ReadWave(a_file);
+        if (samples && !samples->empty()) {
+            entry->second = std::make_shared<const Samples>(std::move(*samples));
+        } else {
+            ReportUnplayable(a_file);
+        }
     }
-    return chunk.get();
+    return entry->second;
 }
 
-bool SdlAudio::IsStreaming(VoiceId a_voice) const {
-    return m_stream && m_stream->voice == a_voice;
+SdlAudio::Voice* SdlAudio::FindVoice(VoiceId a_voice) {
+    const auto voice = std::ranges::find(m_voices, a_voice, &Voice::id);
+    return voice == m_voices.end() ? nullptr : &*voice;
 }
 
-std::optional<int> SdlAudio::ChannelOf(VoiceId a_voice) const {
-    const auto channel = static_cast<int>(std::ranges::find(m_channelVoices, a_voice) - m_channelVoices.begin());
-    if (channel == kChannels || Mix_Playing(channel) == 0) return std::nullopt;
-    return channel;
+bool SdlAudio::IsMusic(VoiceId a_voice) const {
+    return m_music && m_music->id == a_voice;
 }
 
 }  // namespace Engine

@@ -1,20 +1,23 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <future>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/platform/AudioOutput.h"
 #include "engine/platform/sdl/Declicker.h"
 #include "engine/platform/sdl/SdlHandles.h"
 
-struct Mix_Chunk;
-
 namespace Engine {
+
+class WaveStream;
 
 /// Mixes sounds from memory and streams one loop, the music, from its file. Without a device it stays silent.
 class SdlAudio final : public AudioOutput {
@@ -34,32 +37,58 @@ public:
     bool IsPlaying(VoiceId a_voice) const override;
 
 private:
-    static constexpr int kChannels = 32;
+    static constexpr int kVoices = 32;
 
-    struct Stream;
-    using Chunk = std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>;
+    using Samples = std::vector<std::int16_t>;
+
+    /// A sound from memory.
+    struct Voice {
+        VoiceId id = 0;  ///< 0 while it plays nothing.
+        std::shared_ptr<const Samples> samples;
+        std::size_t next = 0;
+        float volume = 1;
+        bool loop = false;
+    };
+
+    struct Music {
+        VoiceId id = 0;
+        std::unique_ptr<WaveStream> stream;
+        float volume = 1;
+        bool broken = false;  ///< Its file could not be read on.
+    };
+
+    /// Keeps the mixer's thread from the voices.
+    class Lock;
 
     /// Runs on the mixer's thread.
-    static void FinishBuffer(void* a_audio, std::uint8_t* o_bytes, int a_size);
+    static void FillBuffer(void* a_audio, std::uint8_t* o_bytes, int a_size);
+    void Mix(std::span<std::int16_t> o_samples);
     /// Gives what went wrong, if anything.
     std::optional<std::string> OpenDevice();
     /// Waits for the opening; false when there is no device.
     bool IsOpen();
-    void StartStream(VoiceId a_voice, const AudioClip& a_clip, float a_volume);
-    void StartChannel(VoiceId a_voice, const AudioClip& a_clip, float a_volume, bool a_loop);
-    Mix_Chunk* LoadChunk(const std::filesystem::path& a_file);
-    bool IsStreaming(VoiceId a_voice) const;
-    std::optional<int> ChannelOf(VoiceId a_voice) const;
+    void StartMusic(VoiceId a_voice, const AudioClip& a_clip, float a_volume);
+    void StartSound(VoiceId a_voice, const AudioClip& a_clip, float a_volume, bool a_loop);
+    std::shared_ptr<const Samples> LoadSound(const std::filesystem::path& a_file);
+    /// 0 finds one that plays nothing.
+    Voice* FindVoice(VoiceId a_voice);
+    bool IsMusic(VoiceId a_voice) const;
 
     bool m_triedToOpen = false;
     std::future<std::optional<std::string>> m_opening;
     std::optional<SdlSubsystem> m_device;  ///< Some while the device is open.
+    std::uint32_t m_deviceId = 0;
     std::mutex m_mixerGate;
     Declicker m_declicker;
     VoiceId m_lastVoice = 0;
-    std::unique_ptr<Stream> m_stream;
-    std::array<VoiceId, kChannels> m_channelVoices{};
-    std::map<std::filesystem::path, Chunk> m_chunks;
+    std::map<std::filesystem::path, std::shared_ptr<const Samples>> m_sounds;  ///< Null for a file that cannot play.
+
+    // What the mixer's thread reads, under the lock.
+    bool m_paused = false;
+    std::array<Voice, kVoices> m_voices{};
+    std::optional<Music> m_music;
+    std::vector<float> m_sum;
+    Samples m_musicSamples;
 };
 
 }  // namespace Engine

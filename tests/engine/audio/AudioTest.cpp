@@ -1,4 +1,6 @@
 #include <cstdlib>
+#include <fstream>
+#include <numeric>
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -6,6 +8,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/sdl/SdlAudio.h"
+#include "engine/platform/sdl/WaveStream.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -18,7 +21,7 @@ protected:
     AudioTest() {
         std::filesystem::create_directory(m_assets.Path() / "Sounds");
         Synthesise("Beep.wav", 0.5);
-        Synthesise("Tune.ogg", 2);
+        Synthesise("Tune.wav", 2);
     }
 
     ApplicationSettings Settings() const {
@@ -46,7 +49,7 @@ TEST_F(AudioTest, AClipKnowsItsLengthAndABrokenFileIsNoClip) {
     EXPECT_FLOAT_EQ(AudioClip::Find("Beep")->length, 0.5f);
     EXPECT_FLOAT_EQ(AudioClip::Find("Tune")->length, 2);
     EXPECT_EQ(AudioClip::Find("Absent"), nullptr);
-    for (const char* broken : {"", "RIFF", "RIFF....WAVEdata....", "OggS", "OggS\x01vorbis"}) {
+    for (const char* broken : {"", "RIFF", "RIFF....WAVEdata....", "OggS"}) {
         m_engine.WriteAsset("Sounds/Broken.wav", broken);
         EXPECT_EQ(AudioClip::Find("Broken"), nullptr) << broken;
     }
@@ -99,6 +102,44 @@ TEST_F(AudioTest, TheMixerKeepsItsVoicesApartWhenChannelsAreUsedAgain) {
     audio.Stop(music);
     EXPECT_FALSE(audio.IsPlaying(music));
     EXPECT_THAT(m_engine.Errors(), testing::IsEmpty());
+}
+
+/// A wave of 16-bit stereo frames whose samples count up from 0, after a chunk of odd length.
+std::string CountingWave(int a_frames) {
+    const auto number = [](std::uint32_t a_value, int a_bytes) {
+        std::string bytes;
+        for (int i = 0; i < a_bytes; ++i) bytes += static_cast<char>(a_value >> (8 * i));
+        return bytes;
+    };
+    std::string data;
+    for (int sample = 0; sample < a_frames * 2; ++sample) data += number(sample, 2);
+    const std::string format = "fmt " + number(16, 4) + number(1, 2) + number(2, 2) + number(44100, 4) +
+                               number(44100 * 4, 4) + number(4, 2) + number(16, 2);
+    const std::string chunks = format + "LIST" + number(3, 4) + "abc" + '\0' + "data" + number(data.size(), 4) + data;
+    return "RIFF" + number(chunks.size() + 4, 4) + "WAVE" + chunks;
+}
+
+TEST(WaveStream, ReadsOnFromTheStartAfterTheEndWithoutLosingASample) {
+    const TemporaryFolder folder;
+    const auto file = folder.Path() / "counting.wav";
+    constexpr int kFrames = 3000;
+    std::ofstream{file, std::ios::binary} << CountingWave(kFrames);
+
+    const std::unique_ptr<WaveStream> stream = WaveStream::Open(file, 44100);
+    ASSERT_NE(stream, nullptr) << SDL_GetError();
+    std::vector<std::int16_t> samples(kFrames * 2 * 5 / 2);
+    for (std::size_t start = 0; start < samples.size(); start += 2048) {
+        ASSERT_TRUE(
+            stream->Read(std::span{samples}.subspan(start, std::min<std::size_t>(2048, samples.size() - start))));
+    }
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        ASSERT_EQ(samples[i], static_cast<std::int16_t>(i % (kFrames * 2))) << i;
+
+    for (const std::string& broken : {std::string{}, std::string{"RIFF....WAVE"}, CountingWave(0),
+                                      CountingWave(10).replace(20, 2, std::string{"\x07\0", 2})}) {
+        std::ofstream{file, std::ios::binary | std::ios::trunc} << broken;
+        EXPECT_EQ(WaveStream::Open(file, 44100), nullptr) << broken.size();
+    }
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ TEST_F(SdlPlatformTest, SleepEndsForARepaintAndForSigterm) {
 
 TEST_F(SdlPlatformTest, WithoutASoundDeviceNothingPlays) {
     AudioOutput& audio = m_platform->GetAudioOutput();
-    const VoiceId voice = audio.Play(AudioClip{"Tune", 1, "Tune.ogg"}, 1, true);
+    const VoiceId voice = audio.Play(AudioClip{"Tune", 1, "Tune.wav"}, 1, true);
     audio.SetVolume(voice, 0.5f);
     EXPECT_FALSE(audio.IsPlaying(voice));
     audio.Stop(voice);
