@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include <SDL.h>
-#include <SDL_image.h>
+#include <png.h>
 
 #include "engine/core/Log.h"
 
@@ -19,6 +19,8 @@ constexpr int kPreferredHeight = 960;
 constexpr float kShareOfDesktopHeight = 0.9f;
 constexpr Color kBarColor{0.08f, 0.05f, 0.16f};
 constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_RGBA32;
+/// Far larger than any picture of the game: a larger one is a damaged file.
+constexpr png_uint_32 kLargestPicture = 16384;
 
 int RowBytes(IVec2 a_size) {
     return a_size.x * static_cast<int>(sizeof(Pixel));
@@ -67,10 +69,7 @@ PictureArea PictureArea::Within(IVec2 a_windowPixels) {
     return {(a_windowPixels - size) / 2, size};
 }
 
-SdlDisplay::SdlDisplay() : m_video(SDL_INIT_VIDEO) {
-    // Otherwise the first picture does this, on whichever thread it is read.
-    IMG_Init(IMG_INIT_PNG);
-}
+SdlDisplay::SdlDisplay() : m_video(SDL_INIT_VIDEO) {}
 
 std::unique_ptr<SdlDisplay> SdlDisplay::CreateOnDesktop(const std::string& a_title,
                                                         const std::filesystem::path& a_icon) {
@@ -84,7 +83,12 @@ std::unique_ptr<SdlDisplay> SdlDisplay::CreateOnDesktop(const std::string& a_tit
 
     SDL_Window* window = display->m_window.get();
     SDL_SetWindowMinimumSize(window, kSmallestWindow.x, kSmallestWindow.y);
-    if (const SdlPtr<SDL_Surface> icon{IMG_Load(a_icon.string().c_str())}) SDL_SetWindowIcon(window, icon.get());
+    if (std::optional<Bitmap> picture = display->LoadPng(a_icon)) {
+        const SdlPtr<SDL_Surface> icon{
+            SDL_CreateRGBSurfaceWithFormatFrom(picture->pixels.data(), picture->size.x, picture->size.y,
+                                               SDL_BITSPERPIXEL(kPixelFormat), RowBytes(picture->size), kPixelFormat)};
+        if (icon) SDL_SetWindowIcon(window, icon.get());
+    }
     SDL_ShowWindow(window);
     display->OnResized();
     // Until it is painted, a window shows whatever the desktop leaves in it.
@@ -214,22 +218,27 @@ void SdlDisplay::Present() {
 }
 
 std::optional<Bitmap> SdlDisplay::LoadPng(const std::filesystem::path& a_file) {
-    SdlPtr<SDL_Surface> surface{IMG_LoadTyped_RW(SDL_RWFromFile(a_file.string().c_str(), "rb"), SDL_TRUE, "PNG")};
-    if (surface && surface->format->format != kPixelFormat) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), kPixelFormat, 0));
+    png_image image{.version = PNG_IMAGE_VERSION};
+    if (!png_image_begin_read_from_file(&image, a_file.c_str())) return std::nullopt;
+    if (image.width > kLargestPicture || image.height > kLargestPicture) {
+        png_image_free(&image);
+        return std::nullopt;
     }
-    if (!surface) return std::nullopt;
-    Bitmap bitmap = BlankBitmap({surface->w, surface->h});
-    SDL_ConvertPixels(surface->w, surface->h, kPixelFormat, surface->pixels, surface->pitch, kPixelFormat,
-                      bitmap.pixels.data(), RowBytes(bitmap.size));
+    image.format = PNG_FORMAT_RGBA;
+    Bitmap bitmap = BlankBitmap({static_cast<int>(image.width), static_cast<int>(image.height)});
+    if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), RowBytes(bitmap.size), nullptr)) {
+        return std::nullopt;
+    }
     return bitmap;
 }
 
 bool SdlDisplay::SavePng(const Bitmap& a_bitmap, const std::filesystem::path& a_file) {
-    const SdlPtr<SDL_Surface> surface{
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(a_bitmap.pixels.data()), a_bitmap.size.x, a_bitmap.size.y,
-                                           SDL_BITSPERPIXEL(kPixelFormat), RowBytes(a_bitmap.size), kPixelFormat)};
-    return surface && IMG_SavePNG(surface.get(), a_file.string().c_str()) == 0;
+    png_image image{.version = PNG_IMAGE_VERSION,
+                    .width = static_cast<png_uint_32>(a_bitmap.size.x),
+                    .height = static_cast<png_uint_32>(a_bitmap.size.y),
+                    .format = PNG_FORMAT_RGBA};
+    return png_image_write_to_file(&image, a_file.c_str(), 0, a_bitmap.pixels.data(), RowBytes(a_bitmap.size),
+                                   nullptr) != 0;
 }
 
 }  // namespace Engine
