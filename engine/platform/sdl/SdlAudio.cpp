@@ -92,6 +92,10 @@ std::optional<std::string> SdlAudio::OpenDevice() {
     return std::nullopt;
 }
 
+bool SdlAudio::IsReady() const {
+    return !m_opening.valid() && m_device;
+}
+
 bool SdlAudio::IsOpen() {
     if (const auto failure = m_opening.valid() ? m_opening.get() : std::nullopt) {
         Log::Info("Playing without sound: {}", *failure);
@@ -119,21 +123,21 @@ VoiceId SdlAudio::Play(const AudioClip& a_clip, float a_volume, bool a_loop) {
 }
 
 void SdlAudio::SetVolume(VoiceId a_voice, float a_volume) {
-    if (!m_device) return;
+    if (!IsReady()) return;
     const Lock lock{m_deviceId};
     if (IsMusic(a_voice)) m_music->volume = a_volume;
     if (Voice* voice = FindVoice(a_voice)) voice->volume = a_volume;
 }
 
 void SdlAudio::Stop(VoiceId a_voice) {
-    if (!m_device) return;
+    if (!IsReady()) return;
     const Lock lock{m_deviceId};
     if (IsMusic(a_voice)) m_music.reset();
     if (Voice* voice = FindVoice(a_voice)) *voice = {};
 }
 
 bool SdlAudio::IsPlaying(VoiceId a_voice) const {
-    if (!m_device) return false;
+    if (!IsReady()) return false;
     const Lock lock{m_deviceId};
     return (IsMusic(a_voice) && !m_music->broken) ||
            std::ranges::any_of(m_voices, [&](const Voice& a_playing) { return a_playing.id == a_voice; });

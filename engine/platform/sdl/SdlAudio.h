@@ -67,6 +67,8 @@ private:
     std::optional<std::string> OpenDevice();
     /// Waits for the opening; false when there is no device.
     bool IsOpen();
+    /// Whether it is open without waiting. No voice has been played before the opening ends.
+    bool IsReady() const;
     void StartMusic(VoiceId a_voice, const AudioClip& a_clip, float a_volume);
     void StartSound(VoiceId a_voice, const AudioClip& a_clip, float a_volume, bool a_loop);
     std::shared_ptr<const Samples> LoadSound(const std::filesystem::path& a_file);
