@@ -25,14 +25,14 @@ void ReportUnplayable(const std::filesystem::path& a_file) {
 
 /// The whole file in the mix's format.
 std::optional<std::vector<std::int16_t>> ReadWave(const std::filesystem::path& a_file) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     Uint8* bytes = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(a_file.c_str(), &spec, &bytes, &length)) return std::nullopt;
+    if (!SDL_LoadWAV(a_file.c_str(), &format, &bytes, &length)) return std::nullopt;
     const SdlPtr<void> owner{bytes};
 
     SDL_AudioCVT conversion{};
-    if (SDL_BuildAudioCVT(&conversion, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, Declicker::kSpeakers,
+    if (SDL_BuildAudioCVT(&conversion, format.format, format.channels, format.freq, AUDIO_S16SYS, Declicker::kSpeakers,
                           kSampleRate) < 0) {
         return std::nullopt;
     }
