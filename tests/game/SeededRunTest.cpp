@@ -4,8 +4,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/Scripts/UI/GameUI/BoxUI.h"
 #include "game/Scripts/UI/GameUI/GameUI.h"
+#include "game/Scripts/UI/UIElements/UITickingTimer.h"
 #include "tests/game/BoardFixture.h"
 #include "tests/harness/SeededRun.h"
+#include "tests/harness/Watchdog.h"
 
 namespace Testing {
 namespace {
@@ -60,6 +62,42 @@ TEST(SeededRun, InChaosNoticesWhatIsNotEarnedAndAGameThatDoesNotAnswer) {
         breakGame();
         run.Game().Advance(15);
         EXPECT_THAT(run.Problems(), testing::ElementsAre(HasSubstr(complaint)));
+    }
+}
+
+using ClockWatch = GameTest;
+
+// A boost of more time can land in the very frame in which the clock ticks, and then the clock gains a second less.
+TEST_F(ClockWatch, TakesAClockThatGainsTimeAsItTicksForRunningAndOneThatStandsForStanding) {
+    for (const bool stands : {false, true}) {
+        BootIntoLevel();
+        StartPlaying();
+        Quelbor::UITickingTimer& clock = Mode().GetGameUI().GameTimer();
+        if (stands) clock.Pause(true);
+        // Before the watchdog, so that the time is given in the frame that it is about to look at.
+        const Tracked giver;
+        double secondsBefore = clock.Seconds();
+        int frames = 0;
+        int gifts = 0;
+        game->e_onFrameEnded.Subscribe(giver, [&] {
+            const bool ticked = clock.Seconds() == secondsBefore - 1;
+            if (stands ? ++frames % 60 == 0 : ticked) {
+                Mode().GetGameUI().AddMoreTime_Visualizing(40, 0.5f);
+                ++gifts;
+            }
+            secondsBefore = clock.Seconds();
+        });
+        Watchdog watchdog{*game};
+        std::vector<std::string> complaints;
+        watchdog.e_onViolation.Subscribe(giver,
+                                         [&](std::string_view a_complaint) { complaints.emplace_back(a_complaint); });
+        game->Advance(5);
+        EXPECT_GE(gifts, 4) << stands;
+        if (stands) {
+            EXPECT_THAT(complaints, testing::ElementsAre(HasSubstr("the clock stands")));
+        } else {
+            EXPECT_THAT(complaints, testing::IsEmpty());
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include "game/Scripts/Gameplay/MergeGameMode.h"
 #include "game/Scripts/General/Constants.h"
 #include "game/Scripts/UI/GameUI/GameUI.h"
+#include "game/Scripts/UI/UIElements/UITickingTimer.h"
 #include "game/Scripts/UI/UIPanels/UIGameOverPanel.h"
 #include "game/Scripts/UI/UIPanels/UIPausePanel.h"
 #include "game/Scripts/UI/UIPanels/UIRewardPanel.h"
@@ -57,17 +58,21 @@ void Watchdog::Check() {
 }
 
 void Watchdog::CheckClock(MergeGameMode& a_level) {
-    const double secondsLeft = a_level.GetGameUI().GameTimer().Seconds();
+    const UITickingTimer& clock = a_level.GetGameUI().GameTimer();
+    const double secondsLeft = clock.Seconds();
     // It may tick in the frame in which a freeze begins or ends, or the level is won.
     const bool staysFrozen = std::exchange(m_wasFrozen, IsFrozen(a_level)) && m_wasFrozen;
     const bool wasWon = std::exchange(m_wasWon, a_level.IsWinState());
-    if (m_level == &a_level && secondsLeft == m_secondsLeft - 1) {
+    const bool isSameLevel = m_level == &a_level;
+    if (isSameLevel && secondsLeft == m_secondsLeft - 1) {
         m_hasTicked = true;
         const auto* pause = Scenes::Find<UIPausePanel>();
         if (staysFrozen || wasWon || !a_level.IsPlaying() || (pause && !pause->IsClosing())) {
             e_onViolation.Raise("the clock runs when it should stand");
         }
     }
+    // Time given in the frame of a tick hides that tick, so a running clock that gains time may have ticked.
+    if (isSameLevel && secondsLeft > m_secondsLeft && clock.IsTicking()) m_hasTicked = true;
     m_level = a_level;
     m_secondsLeft = secondsLeft;
 }
