@@ -3,6 +3,7 @@
 import ctypes
 import math
 import os
+import select
 import struct
 import subprocess
 import time
@@ -49,13 +50,20 @@ class Desktop:
         self._server = subprocess.Popen(
             ["Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "{}x{}x24".format(*SCREEN), "-fbdir", folder],
             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-        number = self._server.stdout.readline().strip()
-        assert number, "Xvfb did not start"
+        started, _, _ = select.select([self._server.stdout], [], [], PATIENCE)
+        number = self._server.stdout.readline().strip() if started else ""
+        if not number:
+            self.close()
+            raise AssertionError("Xvfb did not start")
         self.display = ":" + number
 
     def close(self):
         self._server.terminate()
-        self._server.communicate()
+        try:
+            self._server.communicate(timeout=PATIENCE)
+        except subprocess.TimeoutExpired:
+            self._server.kill()
+            self._server.communicate()
 
     def colour_at(self, place):
         x, y = self._pixel(place)
@@ -114,4 +122,4 @@ class Desktop:
 
     def _send(self, *commands):
         return subprocess.run(["xdotool", *map(str, commands)], env={**os.environ, "DISPLAY": self.display},
-                              capture_output=True, text=True).stdout
+                              capture_output=True, text=True, timeout=PATIENCE).stdout

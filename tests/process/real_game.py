@@ -103,7 +103,9 @@ class RealGame:
 
     def wait_for_end(self):
         status = self.process.wait(PATIENCE)
-        self._reader.join()
+        # A process that the game started could keep its standard error open.
+        self._reader.join(PATIENCE)
+        assert not self._reader.is_alive(), "The game's standard error stays open"
         self.process.stderr.close()
         return status
 

@@ -10,7 +10,7 @@ import subprocess
 import time
 import unittest
 
-from desktop import wait_until
+from desktop import PATIENCE, wait_until
 from real_game import RealGameTest
 
 KILLS = int(os.environ.get("KILLS", 6))
@@ -114,9 +114,10 @@ class SavesTest(RealGameTest):
     def test_a_full_disk_loses_nothing(self):
         disk = self.saves.data_home
         disk.mkdir()
-        if subprocess.run(["mount", "-t", "tmpfs", "-o", "size=1m", "small", disk], capture_output=True).returncode:
+        if subprocess.run(["mount", "-t", "tmpfs", "-o", "size=1m", "small", disk], capture_output=True,
+                          timeout=PATIENCE).returncode:
             self.skipTest("mounting a small disk takes root, or `unshare -rm`")
-        self.addCleanup(subprocess.run, ["umount", "--lazy", disk])
+        self.addCleanup(subprocess.run, ["umount", "--lazy", disk], timeout=PATIENCE)
         player = self.save_a_player()
         for end in "quit", "kill":
             getattr(self.start_with(player), end)()
@@ -132,9 +133,9 @@ class SavesTest(RealGameTest):
         for end in "quit", "kill":
             getattr(self.start_with(player), end)()
             self.saves.forget_events()
-            subprocess.run(["chmod", "-R", "a-w", self.saves.path], check=True)
+            subprocess.run(["chmod", "-R", "a-w", self.saves.path], check=True, timeout=PATIENCE)
             self.play_where_nothing_can_be_written(OBEYING_PERMISSIONS)
-            subprocess.run(["chmod", "-R", "u+w", self.saves.path], check=True)
+            subprocess.run(["chmod", "-R", "u+w", self.saves.path], check=True, timeout=PATIENCE)
         self.start_with(player)
 
     def test_two_copies_that_begin_as_new_players_leave_a_save_that_reads(self):

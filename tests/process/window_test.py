@@ -4,6 +4,7 @@ import shutil
 import subprocess
 import unittest
 
+from desktop import PATIENCE
 from real_game import BUILD, RealGameTest
 
 
@@ -36,7 +37,8 @@ class WindowTest(RealGameTest):
 
     def test_an_installation_holds_all_it_needs_and_can_be_moved(self):
         prefix = self.folder / "installed"
-        subprocess.run(["cmake", "--install", BUILD, "--prefix", prefix], check=True, stdout=subprocess.DEVNULL)
+        subprocess.run(["cmake", "--install", BUILD, "--prefix", prefix], check=True, stdout=subprocess.DEVNULL,
+                       timeout=PATIENCE)
         prefix = prefix.rename(self.folder / "moved élsewhere")
         self.assertEqual([file for file in prefix.rglob("*") if file.is_symlink()], [])
         for file in "applications/quelbor.desktop", "icons/hicolor/256x256/apps/quelbor.png", "doc/quelbor/CREDITS.md":

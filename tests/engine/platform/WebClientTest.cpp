@@ -1,9 +1,13 @@
 #include <array>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <poll.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include "engine/platform/sdl/WebClient.h"
@@ -13,15 +17,45 @@ namespace {
 using namespace Engine;
 using namespace std::chrono_literals;
 
+/// Longer than anything here takes; only a fault waits that long.
+constexpr auto kPatience = 10s;
+
+/// Whether there is something to read, or a connection to accept, within the patience.
+bool IsReadable(int a_socket) {
+    pollfd waiting{.fd = a_socket, .events = POLLIN};
+    return poll(&waiting, 1, std::chrono::milliseconds(kPatience).count()) == 1;
+}
+
+/// Empty when a connection over the loopback interface goes through; otherwise why not, as in a sandbox without it.
+std::string LoopbackFault() {
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    const int caller = socket(AF_INET, SOCK_STREAM, 0);
+    const timeval patience{.tv_sec = std::chrono::seconds(kPatience).count()};
+    setsockopt(caller, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    auto* place = reinterpret_cast<sockaddr*>(&address);
+    const bool connects = bind(listener, place, size) == 0 && listen(listener, 1) == 0 &&
+                          getsockname(listener, place, &size) == 0 && connect(caller, place, size) == 0;
+    const std::string fault = connects ? "" : std::strerror(errno);
+    close(caller);
+    close(listener);
+    return fault;
+}
+
 /// A port on the loopback interface. It refuses connections until it listens.
 class WebClientTest : public testing::Test {
 protected:
-    WebClientTest() {
+    void SetUp() override {
         setenv("no_proxy", "127.0.0.1", 1);
+        // A sandbox without a network may not even have it, and then there is nothing to test here.
+        if (const std::string fault = LoopbackFault(); !fault.empty())
+            GTEST_SKIP() << "No loopback interface: " << fault;
         sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
         socklen_t size = sizeof address;
-        EXPECT_EQ(bind(m_socket, reinterpret_cast<sockaddr*>(&address), size), 0);
-        getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &size);
+        // Unbound, the socket would listen on a port of its own choice, which no request reaches.
+        ASSERT_EQ(bind(m_socket, reinterpret_cast<sockaddr*>(&address), size), 0) << std::strerror(errno);
+        ASSERT_EQ(getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &size), 0);
         m_url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/ping";
     }
     ~WebClientTest() override { close(m_socket); }
@@ -32,19 +66,28 @@ protected:
         m_client->Head(m_url, a_timeout, [this](EWebResult a_result) { m_result = a_result; });
     }
 
-    /// Serves on the thread that asked, which only works when asking does not block. Gives the request.
+    /// Serves on the thread that asked, which only works when asking does not block. Gives the request, or nothing
+    /// when none comes in time.
     std::string Serve(const std::string& a_status) const {
+        if (!IsReadable(m_socket)) {
+            ADD_FAILURE() << "No request came";
+            return {};
+        }
         const int connection = accept(m_socket, nullptr, nullptr);
         std::array<char, 1024> request{};
-        EXPECT_GT(read(connection, request.data(), request.size() - 1), 0);
-        const std::string answer = "HTTP/1.1 " + a_status + "\r\nContent-Length: 5\r\n\r\n";
-        EXPECT_EQ(write(connection, answer.data(), answer.size()), std::ssize(answer));
+        if (IsReadable(connection)) {
+            EXPECT_GT(read(connection, request.data(), request.size() - 1), 0);
+            const std::string answer = "HTTP/1.1 " + a_status + "\r\nContent-Length: 5\r\n\r\n";
+            EXPECT_EQ(write(connection, answer.data(), answer.size()), std::ssize(answer));
+        }
         close(connection);
         return request.data();
     }
 
+    /// Nothing when no result comes in time.
     std::optional<EWebResult> AwaitResult() {
-        while (!m_result) {
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        while (!m_result && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(1ms);
             m_client->Deliver();
         }

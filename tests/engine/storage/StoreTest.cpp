@@ -1,6 +1,7 @@
 #include <csignal>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <sqlite3.h>
@@ -22,6 +23,23 @@ namespace fs = std::filesystem;
 
 std::string Contents(const fs::path& a_file) {
     return (std::ostringstream() << std::ifstream(a_file).rdbuf()).str();
+}
+
+/// Waits for a copy of the game that the test forked, which must end well, and ends it when it takes far too long.
+void AwaitCopy(pid_t a_copy) {
+    constexpr auto kPatience = std::chrono::seconds(30);
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    int status = 0;
+    while (waitpid(a_copy, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(a_copy, SIGKILL);
+            waitpid(a_copy, &status, 0);
+            ADD_FAILURE() << "A copy of the game did not end";
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "A copy of the game failed: " << status;
 }
 
 /// Another program's connection to the store.
@@ -99,7 +117,7 @@ protected:
             Store::Commit();
             _exit(0);
         }
-        waitpid(child, nullptr, 0);
+        AwaitCopy(child);
     }
 
     int SavedLevel() const {
@@ -262,7 +280,7 @@ TEST_F(StoreTest, TwoCopiesOfTheGameKeepTheStoreWhole) {
         }
         _exit(0);
     };
-    for (const pid_t copy : {play("a"), play("b")}) waitpid(copy, nullptr, 0);
+    for (const pid_t copy : {play("a"), play("b")}) AwaitCopy(copy);
 
     const auto engine = Start();
     EXPECT_THAT(engine->Errors(), IsEmpty());

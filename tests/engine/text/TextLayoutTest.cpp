@@ -1,4 +1,6 @@
-#include <thread>
+#include <chrono>
+#include <cstdlib>
+#include <future>
 
 #include <gmock/gmock.h>
 
@@ -83,14 +85,20 @@ TEST_F(TextLayoutTest, ThreadsRasteriseAFaceAtOnceAsOneDoesAlone) {
     ASSERT_FALSE(alone.front().empty());
 
     constexpr int kThreads = 4;
-    std::vector<std::vector<std::vector<Pixel>>> together(kThreads * 3);
-    {
-        std::vector<std::jthread> threads;
-        for (int thread = 0; thread < kThreads; ++thread) {
-            threads.emplace_back([&, thread] {
-                for (int round = 0; round < 3; ++round) together[thread * 3 + round] = rasteriseAll();
-            });
-        }
+    constexpr int kRounds = 3;
+    std::vector<std::future<void>> threads;
+    std::vector<std::vector<std::vector<Pixel>>> together(kThreads * kRounds);
+    for (int thread = 0; thread < kThreads; ++thread) {
+        threads.push_back(std::async(std::launch::async, [&, thread] {
+            for (int round = 0; round < kRounds; ++round) together[thread * kRounds + round] = rasteriseAll();
+        }));
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    for (const std::future<void>& thread : threads) {
+        if (thread.wait_until(deadline) == std::future_status::ready) continue;
+        // Threads that wait for each other for good can be neither joined nor left to the tests that follow.
+        ADD_FAILURE() << "The threads still rasterise after a minute";
+        std::_Exit(EXIT_FAILURE);
     }
     for (const auto& pictures : together) EXPECT_TRUE(pictures == alone);
 }
