@@ -76,6 +76,14 @@ class SoundTest(RealGameTest):
         self.flip(MUSIC_SWITCH, "BG_MUSIC_VOLUME")
         self.assertEqual(self.sounds_on_the_way_into_a_level(), {"Music_Lobby", "Music_Level"})
 
+    def test_without_a_sound_device_the_game_says_so_in_one_line_of_its_own(self):
+        nowhere = self.folder / "no-device.conf"
+        nowhere.write_text("")
+        game = self.start(SDL_AUDIODRIVER="alsa", ALSA_CONFIG_PATH=nowhere)
+        game.wait_until(lambda: any("Playing without sound" in line for line in game.log), "the word of no sound")
+        game.quit()
+        self.assertEqual([line for line in game.log if not line.startswith("[")], [])
+
 
 if __name__ == "__main__":
     unittest.main()

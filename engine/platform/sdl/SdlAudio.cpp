@@ -7,6 +7,7 @@
 #include <utility>
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
@@ -48,6 +49,21 @@ std::optional<std::vector<std::int16_t>> ReadWave(const std::filesystem::path& a
     return samples;
 }
 
+void SayNothing(const char* /*a_file*/, int /*a_line*/, const char* /*a_function*/, int /*a_error*/,
+                const char* /*a_format*/, ...) {}
+
+/// Before a device fails to open, ALSA writes every configuration that it tried in vain to the standard error. SDL
+/// tells why it failed all the same, so ALSA is kept quiet, when SDL has loaded it: the game never loads it itself.
+void QuietenAlsa() {
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (!alsa) return;
+    using SetHandler = int (*)(decltype(&SayNothing));
+    if (const auto setHandler = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+        setHandler(&SayNothing);
+    }
+    dlclose(alsa);
+}
+
 }  // namespace
 
 class SdlAudio::Lock {
@@ -76,7 +92,10 @@ std::optional<std::string> SdlAudio::OpenDevice() {
     const struct ThreadEnd {
         ~ThreadEnd() { SDL_TLSCleanup(); }
     } threadEnd;
+    // SDL may link ALSA or load it as the sound system starts.
+    QuietenAlsa();
     if (!m_device.emplace(SDL_INIT_AUDIO)) return SDL_GetError();
+    QuietenAlsa();
     m_sum.resize(kBufferSamples);
     m_musicSamples.resize(kBufferSamples);
     const SDL_AudioSpec wanted{.freq = kSampleRate,
