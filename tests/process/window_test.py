@@ -1,11 +1,21 @@
 """The real program in a window, as a new player meets it."""
 
+import re
 import shutil
 import subprocess
 import unittest
 
 from desktop import PATIENCE
 from real_game import BUILD, RealGameTest
+
+
+def menu_program(entry):
+    """The program that a menu entry starts, unquoted as a desktop does it."""
+    line = next(line for line in entry.read_text().splitlines() if line.startswith("Exec="))
+    # The value's own escape doubles a backslash; a quoted argument escapes a quote, backquote, dollar and backslash.
+    value = line.removeprefix("Exec=").replace("\\\\", "\\")
+    quoted = re.fullmatch(r'"((?:[^"`$\\]|\\.)*)"', value)
+    return re.sub(r"\\(.)", r"\1", quoted[1]) if quoted else value
 
 
 class WindowTest(RealGameTest):
@@ -36,9 +46,12 @@ class WindowTest(RealGameTest):
                 self.assertEqual(game.errors(), [])
 
     def test_an_installation_holds_all_it_needs_and_can_be_moved(self):
-        prefix = self.folder / "installed"
+        prefix = self.folder / "installed at $own place"
         subprocess.run(["cmake", "--install", BUILD, "--prefix", prefix], check=True, stdout=subprocess.DEVNULL,
                        timeout=PATIENCE)
+        # Off the PATH, the menu can start the program only by its place.
+        self.assertEqual(menu_program(prefix / "share" / "applications" / "quelbor.desktop"),
+                         str(prefix / "bin" / "quelbor"))
         prefix = prefix.rename(self.folder / "moved élsewhere")
         self.assertEqual([file for file in prefix.rglob("*") if file.is_symlink()], [])
         for file in "applications/quelbor.desktop", "icons/hicolor/256x256/apps/quelbor.png", "doc/quelbor/CREDITS.md":
