@@ -1,6 +1,7 @@
 #include <climits>
 
 #include "engine/assets/Assets.h"
+#include "engine/core/Random.h"
 #include "game/Scripts/UI/LobbyUI/LeaderboardRules.h"
 #include "game/Scripts/UI/LobbyUI/UIPlayerView.h"
 #include "tests/game/GameTest.h"
@@ -65,6 +66,24 @@ TEST_F(Leaderboard, TheBoardIsMadeOnceAndItsRowsEnterOnEveryVisit) {
     EXPECT_FALSE(Row(9).Child(0).IsActive());
     EXPECT_EQ(game->Find("Rows")->ChildCount(), 10);
     EXPECT_EQ(Text(Row(0), "Name"), leader);
+}
+
+TEST(LeaderboardPoints, FallStrictlyFromEachPlaceToTheNextByOneToTwoAPlace) {
+    const TestEngine engine;
+    for (const int xp : {37, 500, 9910}) {
+        for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+            SCOPED_TRACE(fmt::format("{} XP, seed {}", xp, seed));
+            Random::Seed(seed);
+            const std::vector<LeaderboardRules::Standing> rows = LeaderboardRules::StandingsAround(xp);
+            ASSERT_EQ(rows.size(), 10);
+            for (std::size_t i = 1; i < rows.size(); ++i) {
+                EXPECT_EQ(rows[i].place, rows[i - 1].place + 1);
+                if (rows[i - 1].points > 0) EXPECT_LT(rows[i].points, rows[i - 1].points) << "row " << i;
+            }
+            if (xp == 500)
+                EXPECT_THAT(rows.front().points - rows.back().points, testing::AllOf(testing::Ge(9), testing::Le(18)));
+        }
+    }
 }
 
 TEST(LeaderboardWeek, EndsWithTheNextSundayEvenOnASunday) {

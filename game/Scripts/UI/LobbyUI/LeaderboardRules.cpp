@@ -29,11 +29,17 @@ int PlaceFor(int a_xp) {
 std::vector<Standing> StandingsAround(int a_xp) {
     const int myPlace = PlaceFor(a_xp);
     const int firstPlace = myPlace >= kRowCount ? myPlace - kRowsAbovePlayer : 0;
-    std::vector<Standing> standings;
-    for (int place = firstPlace; place < firstPlace + kRowCount; ++place) {
-        const bool isYou = place == myPlace;
-        const double pointsPerPlace = isYou ? 0 : Random::Range(kFewestPointsPerPlace, kMostPointsPerPlace);
-        standings.push_back({place, SaturatingCast(pointsPerPlace * (myPlace - place) + a_xp), isYou});
+    std::vector<Standing> standings(kRowCount);
+    // Outwards from the player, each place lies 1 to 2 points from the one before, so the points fall strictly from
+    // each place to the next.
+    const int myRow = myPlace - firstPlace;
+    standings[myRow] = {myPlace, a_xp, true};
+    for (const int step : {-1, 1}) {
+        double gap = 0;
+        for (int row = myRow + step; row >= 0 && row < kRowCount; row += step) {
+            gap += Random::Range(kFewestPointsPerPlace, kMostPointsPerPlace);
+            standings[row] = {firstPlace + row, SaturatingCast(a_xp - step * gap), false};
+        }
     }
     return standings;
 }
