@@ -1,10 +1,13 @@
 #include <climits>
+#include <set>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Random.h"
 #include "game/Scripts/UI/LobbyUI/LeaderboardRules.h"
+#include "game/Scripts/UI/LobbyUI/UILeaderboard.h"
 #include "game/Scripts/UI/LobbyUI/UIPlayerView.h"
 #include "tests/game/GameTest.h"
+#include "tests/harness/BoardPlayer.h"
 
 namespace Testing {
 namespace {
@@ -125,6 +128,32 @@ TEST_F(Leaderboard, AfterAWinTheRowClimbsFromItsEarlierPlaceAndStaysInView) {
         EXPECT_TRUE(viewport.WorldRect().Contains(row.Position()));
         if (myRow == 5) EXPECT_NEAR(glm::distance(row.Position(), held), 0, 0.01);
     }
+}
+
+TEST_F(Leaderboard, WhileTheRowClimbsTheRowsThatItPassesStandWhereTheyStoodAndNoPlaceIsShownTwice) {
+    BootIntoLevel({.level = kOrdinaryLevel, .items = {Resource("XP", 500)}});
+    BoardPlayer{*game}.PlayUntilXP(25);
+    const int earned = Mode().XPItem().amount;
+    ASSERT_LT(earned, 50);
+    SceneObject* board = Assets::Instantiate("Widgets/Leaderboard", game->Find("Panels"));
+    const std::string passed = Text(Row(6), "Place");
+    board->Get<UILeaderboard>()->Animate();
+
+    const auto placesShown = [] {
+        std::vector<std::string> places;
+        for (const UIPlayerView* row : Scenes::FindAll<UIPlayerView>()) places.push_back(Text(row->Object(), "Place"));
+        return places;
+    };
+    game->Step();
+    // Before the level the next row stood in the place that the player climbs to.
+    EXPECT_EQ(Text(Row(5), "Place"), "951.");
+    for (double shown = 0; shown < 2; shown += kFrame) {
+        const std::vector<std::string> places = placesShown();
+        ASSERT_EQ(places.size(), 10);
+        ASSERT_EQ(std::set(places.begin(), places.end()).size(), 10) << fmt::format("{}", fmt::join(places, " "));
+        game->Step();
+    }
+    EXPECT_EQ(Text(Row(6), "Place"), passed);
 }
 
 }  // namespace

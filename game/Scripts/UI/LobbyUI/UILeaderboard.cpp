@@ -16,7 +16,7 @@ ENGINE_COMPONENT(UILeaderboard);
 void UILeaderboard::Animate() {
     const MergeGameMode* level = MergeGameMode::Instance();
     if (!m_myView || !level) return;
-    m_myView->StartTask(m_myView->Animate(level->XPItem(), m_myPlace, m_myPoints, m_scrollRect));
+    m_myView->StartTask(m_myView->Animate(level->XPItem(), m_myPlace, m_myPoints, m_scrollRect, allPlayerViews));
 }
 
 void UILeaderboard::Describe(Fields& a_fields) {

@@ -56,6 +56,7 @@ void UIPlayerView::Init(int a_place, bool a_isYou, int a_xp) {
 }
 
 void UIPlayerView::UpdatePlaceVisual(int a_place, bool a_isYou) {
+    m_place = a_place;
     ShowPlace(a_place);
     if (a_place < kMedalCount) {
         m_background->SetSprite(m_colors[a_place]);
@@ -82,12 +83,18 @@ void UIPlayerView::SlideIn(float a_delay) {
     });
 }
 
-Task<> UIPlayerView::Animate(Item a_xpItem, int a_myPlace, int a_myPoints, Ref<ScrollView> a_scrollRect) {
+Task<> UIPlayerView::Animate(Item a_xpItem, int a_myPlace, int a_myPoints, Ref<ScrollView> a_scrollRect,
+                             std::vector<Ref<UIPlayerView>> a_otherRows) {
     const Ref<CanvasGroup> list = a_scrollRect->Object().Get<CanvasGroup>();
     list->SetInteractable(false);
     const int earlierPoints = a_myPoints - a_xpItem.amount;
-    ShowPlace(LeaderboardRules::PlaceFor(earlierPoints));
+    const int earlierPlace = LeaderboardRules::PlaceFor(earlierPoints);
+    ShowPlace(earlierPlace);
     ShowPoints(earlierPoints);
+    std::erase_if(a_otherRows, [&](const Ref<UIPlayerView>& a_row) {
+        return !a_row || a_row.Get() == this || a_row->m_place <= a_myPlace || a_row->m_place > earlierPlace;
+    });
+    for (const Ref<UIPlayerView>& passed : a_otherRows) passed->ShowPlace(passed->m_place - 1);
 
     const int index = Object().SiblingIndex();
     Object().SetParent(a_scrollRect->Content().Parent(), EKeep::LocalPose);
@@ -103,6 +110,9 @@ Task<> UIPlayerView::Animate(Item a_xpItem, int a_myPlace, int a_myPoints, Ref<S
             Object().SetSiblingIndex(index);
             ShowPlace(a_myPlace);
             ShowPoints(a_myPoints);
+            for (const Ref<UIPlayerView>& passed : a_otherRows) {
+                if (passed) passed->ShowPlace(passed->m_place);
+            }
             QuelborStatics::DoDefaultPunchScale(*innerPart);
             list->SetInteractable(true);
         });
