@@ -2,6 +2,8 @@
 #include "engine/ui/Slider.h"
 #include "game/Scripts/UI/UIPanels/UIRewardPanel.h"
 #include "tests/game/LevelPanelTest.h"
+#include "toolkit/Scripts/General/Persistence.h"
+#include "toolkit/Scripts/UI/Panels/UIRateUs.h"
 
 namespace Testing {
 namespace {
@@ -117,6 +119,23 @@ TEST_F(LevelWonPanel, AnEarlyClaimGrantsTheChestOnceAndShowsItOnTop) {
     }
 }
 
+TEST_F(LevelWonPanel, TheChestWaitsForAnAnswerToTheRatingPromptWhichThenStaysAnswered) {
+    BootIntoLevel({.level = kFirstRatedLevel, .items = {Resource("CHEST_PROGRESS", kWinsPerChest - 1)}});
+    Win();
+    game->Advance(5);
+    EXPECT_FALSE(IsOpen<UIRewardPanel>());
+    EXPECT_EQ(Owned("CHEST_PROGRESS"), kWinsPerChest);
+    ASSERT_TRUE(game->TapWhenReady("NoButton"));
+
+    ASSERT_TRUE(game->WaitForPanel<UIRewardPanel>());
+    EXPECT_EQ(Owned("CHEST_PROGRESS"), 0);
+    game->TapWhenReady("UIRewardPanel/CloseButton");
+    game->Advance(2);
+    EXPECT_FALSE(IsOpen<Tavrik::UIRateUs>());
+    EXPECT_EQ(Tavrik::Persistence::GetEncrypted("RateUsResult", 0), -1);
+    EXPECT_TRUE(game->TapWhenReady("ClaimButton"));
+}
+
 TEST_F(LevelWonPanel, AQuitWhileTheChestOpensLeavesItDueForTheNextWin) {
     WinLastTutorialLevel(kWinsPerChest - 1);
     game->Advance(1);
@@ -127,6 +146,8 @@ TEST_F(LevelWonPanel, AQuitWhileTheChestOpensLeavesItDueForTheNextWin) {
 
     ASSERT_TRUE(game->EnterLevel());
     Win();
+    // That win is the first to ask for a rating, and the chest waits for the answer.
+    ASSERT_TRUE(game->TapWhenReady("NoButton"));
     ASSERT_TRUE(game->WaitForPanel<UIRewardPanel>());
     ASSERT_TRUE(game->Relaunch());
     EXPECT_EQ(Owned("SOFT"), CoinsInChest());

@@ -1,8 +1,10 @@
 #include "game/Scripts/UI/UIElements/UIChestSlider.h"
 
+#include "engine/scene/Scenes.h"
 #include "engine/tween/Tween.h"
 #include "game/Scripts/General/Constants.h"
 #include "game/Scripts/General/TheGameMode.h"
+#include "toolkit/Scripts/UI/Panels/UIRateUs.h"
 
 namespace Quelbor {
 
@@ -55,6 +57,8 @@ Task<> UIChestSlider::ChestRoutine() {
     co_await Wait(kGrowSeconds);
     m_animator->SetEnabled(true);
     co_await Wait(kOpeningSeconds);
+    // The rewards would cover a rating prompt that came with the win, which would then wait unanswered below them.
+    co_await WaitUntil([] { return !Scenes::Find<UIRateUs>(); });
     OpenChestIfDue();
 }
 
