@@ -101,6 +101,26 @@ TEST_F(Profile, AnyNameSurvivesASaveAndIsShownAsItWasTyped) {
     }
 }
 
+TEST_F(Profile, ANameLeftEmptyIsShownInTheFieldAsTheRankingShowsIt) {
+    for (const std::string typed : {"", "   "}) {
+        SCOPED_TRACE(fmt::format("'{}'", typed));
+        Boot();
+        Open();
+        Rename(typed);
+        game->Platform().Push(KeyEvent{EKey::Enter});
+        game->Step();
+        EXPECT_EQ(game->TextOf("NameField"), "Player");
+        game->Tap("CloseButton");
+        game->Advance(1);
+
+        game->Tap("LeaderboardButton");
+        game->Advance(1);
+        EXPECT_EQ(game->Find("Rows")->Child(5).Find("Name")->Get<Label>()->Text(), "Player");
+        Open();
+        EXPECT_EQ(game->TextOf("NameField"), "Player");
+    }
+}
+
 TEST_F(Profile, ANameThatIsStillBeingTypedDoesNotUpsetAQuit) {
     Boot();
     Open();

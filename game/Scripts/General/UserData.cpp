@@ -14,14 +14,13 @@ using namespace Constants::Inventory;
 namespace {
 
 constexpr auto kFirstPicture = "UK";
-constexpr auto kDefaultName = "Player";
 
 Item FullLives() {
     return {TYPE_RESOURCE, UID_LIFE, QuelborConfigs::GetHealthConfig().maxLives};
 }
 
 void ValidateUserData(UserData& o_data) {
-    if (o_data.playerName.empty()) o_data.playerName = kDefaultName;
+    if (o_data.playerName.empty()) o_data.playerName = UserData::kDefaultName;
 
     // Only a record that was damaged or edited needs the rest.
     o_data.level = std::clamp(o_data.level, 0, UserData::kMaxLevel);

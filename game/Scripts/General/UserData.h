@@ -11,6 +11,8 @@ namespace Quelbor {
 struct UserData {
     static constexpr int kMaxLevel = 999'999'999;
     static constexpr int kMaxWinStreak = 3;
+    /// The name of a player who has given none.
+    static constexpr const char* kDefaultName = "Player";
 
     /// The stored record, or a new one when there is none that reads. Values that make no sense are put right.
     static UserData Load();

@@ -31,7 +31,12 @@ void UIProfilePanel::Show() {
 }
 
 void UIProfilePanel::OnEndEdit() {
-    if (TheGameMode::Exist()) Player().playerName = m_nameField->Text();
+    if (!TheGameMode::Exist()) return;
+    // A name left empty, or of spaces alone, is the one that a new player has, as the ranking shows it too.
+    if (std::ranges::all_of(m_nameField->Text(), [](char a_char) { return a_char == ' '; })) {
+        m_nameField->SetText(UserData::kDefaultName);
+    }
+    Player().playerName = m_nameField->Text();
 }
 
 void UIProfilePanel::OnChooseClicked(int a_idx, const std::string& a_countryCode) {
