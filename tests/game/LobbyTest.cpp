@@ -1,4 +1,7 @@
+#include "engine/render/Sprites.h"
+#include "engine/ui/Image.h"
 #include "game/Scripts/UI/LobbyUI/UIProgressSlider.h"
+#include "game/Scripts/UI/UIPanels/UIProfilePanel.h"
 #include "game/Scripts/UIMenu/UIMenuButton.h"
 #include "tests/game/GameTest.h"
 #include "toolkit/Scripts/Utils/TimerFormat.h"
@@ -61,6 +64,44 @@ TEST_F(Lobby, TabsSlideInFromTheSideOnWhichTheyLie) {
     game->Advance(0.5);
     EXPECT_THAT(ShownTabs(), ElementsAre("ShopTab"));
     EXPECT_EQ(XOf("ShopTab"), 0);
+}
+
+TEST_F(Lobby, TheCompanionsNeverWearThePlayersPicture) {
+    const auto wears = [](std::string_view a_ball) -> std::string {
+        const Sprite* flag = GameDriver::Find(fmt::format("{}/Flag", a_ball))->Get<Image>()->GetSprite();
+        const Sprite* hat = GameDriver::Find(fmt::format("{}/Hat", a_ball))->Get<Image>()->GetSprite();
+        for (const std::string& country : QuelborConfigs::GetAllCountriesForPack()) {
+            if (flag == Sprites::Find(fmt::format("Flags_0[{}]", country)) &&
+                hat == Sprites::Find(fmt::format("Hats_0[{}_LVL1]", country))) {
+                return country;
+            }
+        }
+        return "another";
+    };
+    Boot({.level = kOrdinaryLevel, .items = {{"ProfilePic", "BR", 1}, {"ProfilePic", "JP", 1}}});
+    game->Advance(0.5);
+    EXPECT_EQ(wears("LeftFriend"), "BR");
+    EXPECT_EQ(wears("RightFriend"), "JP");
+
+    for (const auto [picture, left, right] : {std::tuple{"BR", "UK", "JP"}, {"JP", "BR", "UK"}, {"UK", "BR", "JP"}}) {
+        SCOPED_TRACE(picture);
+        game->Tap("Countryball");
+        ASSERT_TRUE(game->WaitForPanel<UIProfilePanel>());
+        game->Tap(fmt::format("{}/ChooseButton", picture));
+        game->Tap("CloseButton");
+        game->Advance(1);
+        EXPECT_EQ(wears("Countryball"), picture);
+        EXPECT_EQ(wears("LeftFriend"), left);
+        EXPECT_EQ(wears("RightFriend"), right);
+    }
+
+    game->Tap("Countryball");
+    ASSERT_TRUE(game->WaitForPanel<UIProfilePanel>());
+    game->Tap("BR/ChooseButton");
+    ASSERT_TRUE(game->Relaunch());
+    game->Advance(0.5);
+    EXPECT_EQ(wears("LeftFriend"), "UK");
+    EXPECT_EQ(wears("RightFriend"), "JP");
 }
 
 TEST_F(Lobby, LockedTabsOnlyShowAToast) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -8,9 +9,10 @@
 
 namespace Quelbor {
 
+class UICompanion;
 class UIPlayButton;
 
-/// The home tab: the play button, and the player's countryball, which opens the profile.
+/// The home tab: the play button, and the player's countryball, which opens the profile, among its companions.
 class UIMenuPanel_Home final : public UIMenuPanel {
 public:
     void BeginPlay() override;
@@ -24,6 +26,7 @@ private:
     Engine::Ref<Engine::Image> m_accessory;
     Engine::Ref<Engine::Image> m_flag;
     Engine::Ref<Engine::Button> m_button;
+    std::vector<Engine::Ref<UICompanion>> m_companions;
 };
 
 }  // namespace Quelbor
