@@ -1,5 +1,5 @@
 #include <climits>
-#include <set>
+#include <map>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Random.h"
@@ -130,30 +130,38 @@ TEST_F(Leaderboard, AfterAWinTheRowClimbsFromItsEarlierPlaceAndStaysInView) {
     }
 }
 
-TEST_F(Leaderboard, WhileTheRowClimbsTheRowsThatItPassesStandWhereTheyStoodAndNoPlaceIsShownTwice) {
+TEST_F(Leaderboard, WhileTheRowClimbsItAndTheRowsThatItPassesStandWhereTheyStoodWithNoPlaceShownTwice) {
     BootIntoLevel({.level = kOrdinaryLevel, .items = {Resource("XP", 500)}});
     BoardPlayer{*game}.PlayUntilXP(25);
-    const int earned = Mode().XPItem().amount;
-    ASSERT_LT(earned, 50);
+    ASSERT_LT(Mode().XPItem().amount, 50);
     SceneObject* board = Assets::Instantiate("Widgets/Leaderboard", game->Find("Panels"));
-    const std::string passed = Text(Row(6), "Place");
+    const std::string below = Text(Row(6), "Place");
     board->Get<UILeaderboard>()->Animate();
 
-    const auto placesShown = [] {
-        std::vector<std::string> places;
-        for (const UIPlayerView* row : Scenes::FindAll<UIPlayerView>()) places.push_back(Text(row->Object(), "Place"));
-        return places;
+    // Place shown, and points, from the top down.
+    const auto standings = [] {
+        std::map<int, int> points;
+        for (const UIPlayerView* row : Scenes::FindAll<UIPlayerView>()) {
+            const int place = std::stoi(Text(row->Object(), "Place"));
+            EXPECT_FALSE(points.contains(place)) << place << " is shown twice";
+            points[place] = std::stoi(Text(row->Object(), "Amount"));
+        }
+        return points;
     };
     game->Step();
-    // Before the level the next row stood in the place that the player climbs to.
+    // Each of the four rows below had more points than the player before the level.
     EXPECT_EQ(Text(Row(5), "Place"), "951.");
+    EXPECT_EQ(Text(*game->Find("Viewport")->Parent()->Children().back(), "Place"), "955.");
     for (double shown = 0; shown < 2; shown += kFrame) {
-        const std::vector<std::string> places = placesShown();
-        ASSERT_EQ(places.size(), 10);
-        ASSERT_EQ(std::set(places.begin(), places.end()).size(), 10) << fmt::format("{}", fmt::join(places, " "));
+        const std::map<int, int> points = standings();
+        ASSERT_EQ(points.size(), 10);
+        for (auto row = std::next(points.begin()); row != points.end(); ++row) {
+            ASSERT_LT(row->second, std::prev(row)->second) << "at " << row->first << " after " << shown << " s";
+        }
         game->Step();
     }
-    EXPECT_EQ(Text(Row(6), "Place"), passed);
+    EXPECT_EQ(Text(Row(6), "Place"), below);
+    EXPECT_EQ(Text(Row(5), "Place"), "951.");
 }
 
 }  // namespace

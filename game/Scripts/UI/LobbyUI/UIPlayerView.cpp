@@ -43,6 +43,7 @@ void UIPlayerView::Init(int a_place, bool a_isYou, int a_xp) {
     const UserData& player = TheGameMode::I().GetUser().GetUserData();
     m_playerName->SetRichText(false);
     m_playerName->SetText(a_isYou ? player.playerName : QuelborStatics::GetRandomName());
+    m_points = a_xp;
     ShowPoints(a_xp);
     UpdatePlaceVisual(a_place, a_isYou);
 
@@ -88,13 +89,23 @@ Task<> UIPlayerView::Animate(Item a_xpItem, int a_myPlace, int a_myPoints, Ref<S
     const Ref<CanvasGroup> list = a_scrollRect->Object().Get<CanvasGroup>();
     list->SetInteractable(false);
     const int earlierPoints = a_myPoints - a_xpItem.amount;
-    const int earlierPlace = LeaderboardRules::PlaceFor(earlierPoints);
+    // The rows below with more points than the player had stood above the player, one place higher than now.
+    std::vector<Ref<UIPlayerView>> passed;
+    bool passesAll = true;
+    for (const Ref<UIPlayerView>& row : a_otherRows) {
+        if (!row || row->m_place <= a_myPlace) continue;
+        if (row->m_points > earlierPoints) {
+            passed.push_back(row);
+        } else {
+            passesAll = false;
+        }
+    }
+    int earlierPlace = a_myPlace + static_cast<int>(passed.size());
+    // Beyond the last row the points alone tell the place.
+    if (passesAll) earlierPlace = std::max(earlierPlace, LeaderboardRules::PlaceFor(earlierPoints));
     ShowPlace(earlierPlace);
     ShowPoints(earlierPoints);
-    std::erase_if(a_otherRows, [&](const Ref<UIPlayerView>& a_row) {
-        return !a_row || a_row.Get() == this || a_row->m_place <= a_myPlace || a_row->m_place > earlierPlace;
-    });
-    for (const Ref<UIPlayerView>& passed : a_otherRows) passed->ShowPlace(passed->m_place - 1);
+    for (const Ref<UIPlayerView>& row : passed) row->ShowPlace(row->m_place - 1);
 
     const int index = Object().SiblingIndex();
     Object().SetParent(a_scrollRect->Content().Parent(), EKeep::LocalPose);
@@ -110,8 +121,8 @@ Task<> UIPlayerView::Animate(Item a_xpItem, int a_myPlace, int a_myPoints, Ref<S
             Object().SetSiblingIndex(index);
             ShowPlace(a_myPlace);
             ShowPoints(a_myPoints);
-            for (const Ref<UIPlayerView>& passed : a_otherRows) {
-                if (passed) passed->ShowPlace(passed->m_place);
+            for (const Ref<UIPlayerView>& row : passed) {
+                if (row) row->ShowPlace(row->m_place);
             }
             QuelborStatics::DoDefaultPunchScale(*innerPart);
             list->SetInteractable(true);

@@ -21,7 +21,7 @@ public:
     /// The row keeps its room in the list while it waits unseen.
     void SlideIn(float a_delay);
     /// Holds the row over the list, with its standing from before the level, while the list scrolls up to its place.
-    /// Until then the rows that it passes stand one place higher, where they stood before the level.
+    /// Until then the rows that it passes, those below it with more points than it had, stand where they stood before.
     Engine::Task<> Animate(Tavrik::Item a_xpItem, int a_myPlace, int a_myPoints,
                            Engine::Ref<Engine::ScrollView> a_scrollRect,
                            std::vector<Engine::Ref<UIPlayerView>> a_otherRows = {});
@@ -33,6 +33,7 @@ private:
     void ShowPoints(int a_points);
 
     int m_place = 0;
+    int m_points = 0;
     std::array<const Engine::Sprite*, 4> m_colors{};  ///< Backgrounds of the first three places, and the player's.
     Engine::Ref<Engine::Image> m_background;
     Engine::Ref<Engine::Image> m_profilePic;
