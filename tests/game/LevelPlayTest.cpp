@@ -89,6 +89,7 @@ TEST_F(LevelPlay, ATimeOutHaltsPlayUntilMoreTimeIsAdded) {
     Mode().PauseGame(true);
     Mode().PauseGame(false);
     ASSERT_TRUE(Mode().IsTimedOut());
+    EXPECT_EQ(game->TextOf("Timer"), "00:00");
     Mode().PauseGame(false);
     Settle();
     EXPECT_EQ(Time::Scale(), 0);

@@ -36,15 +36,20 @@ protected:
     int elapsed = 0;
 };
 
-TEST_F(TickingTimer, EndsAfterItsLastSecondWithoutShowingZero) {
+TEST_F(TickingTimer, ShowsZeroWhenItsLastSecondEnds) {
     timer.ShowTimeAtStart(3, true);
     EXPECT_EQ(ShownAfter(0.9), "00:03");
     EXPECT_EQ(ShownAfter(1), "00:02");
     EXPECT_EQ(ShownAfter(1), "00:01");
     EXPECT_EQ(elapsed, 0);
-    EXPECT_EQ(ShownAfter(0.2), "00:01");
+    EXPECT_EQ(ShownAfter(0.2), "00:00");
+    EXPECT_EQ(elapsed, 1);
     engine.Advance(2);
     EXPECT_EQ(elapsed, 1);
+
+    timer.ShowTimeAtStart(0, true);
+    EXPECT_EQ(ShownAfter(0), "00:00");
+    EXPECT_EQ(elapsed, 2);
 }
 
 TEST_F(TickingTimer, GivesUpTheRunningSecondOnAResumeAndMayEndInsideIt) {

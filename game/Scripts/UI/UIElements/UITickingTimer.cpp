@@ -21,6 +21,7 @@ void UITickingTimer::Pause(bool a_pause) {
     if (a_pause || !Object().IsActive()) return;
     // Outside the routine, so that a listener who gives the timer more time keeps the routine that it starts.
     if (m_seconds <= 0) {
+        Show(0);
         e_onTimerElapsed.Raise();
     } else {
         m_routine = StartRoutine(Tick());
@@ -53,6 +54,7 @@ Task<> UITickingTimer::Tick() {
         co_await Wait(1);
     }
     m_routine = {};
+    Show(0);
     e_onTimerElapsed.Raise();
 }
 
