@@ -125,7 +125,7 @@ TEST_F(Boosts, AChangedBallWearsItsNewCountrysHatIfThePlayerOwnsIt) {
     }
 }
 
-TEST_F(Boosts, AFreezeEndsWithItsLastTickAndBadBoostsAreReported) {
+TEST_F(Boosts, AFreezeEndsAsManySecondsLaterAsItHasTicksAndBadBoostsAreReported) {
     Start({{{{0, 1, _}}}, {{{1, 0, _}}}, {{{0, 1, _}}}});
     const Tracked listener;
     std::vector<std::string> heard;
@@ -135,7 +135,7 @@ TEST_F(Boosts, AFreezeEndsWithItsLastTickAndBadBoostsAreReported) {
     Apply("Freeze", 2);
     Apply("Nothing", 1);
     Mode().boostsController->AddNewBoost(std::nullopt);
-    game->Advance(0.9);
+    game->Advance(1.9);
     EXPECT_THAT(heard, ElementsAre("+Freeze", "+Nothing"));
     game->Advance(0.2);
     EXPECT_EQ(heard.back(), "-Freeze");

@@ -20,6 +20,13 @@ class LevelDisplay : public GameTest {
 protected:
     static GameUI& Display() { return Mode().GetGameUI(); }
 
+    /// The game time at which the clock next shows another second.
+    double TimeOfTheNextTick() {
+        const std::optional<std::string> shown = GameDriver::TextOf("Timer");
+        EXPECT_TRUE(game->AdvanceUntil([&] { return GameDriver::TextOf("Timer") != shown; }, 60));
+        return Time::Now();
+    }
+
     bool ClockRuns() {
         const std::optional<std::string> before = GameDriver::TextOf("Timer");
         game->Advance(1.1);
@@ -112,18 +119,26 @@ TEST_F(LevelDisplay, HintsAtTheFirstBoostInStock) {
     EXPECT_EQ(game->Find("Hint"), nullptr);
 }
 
-TEST_F(LevelDisplay, StaysFrozenUntilTheLastOfTwoFreezesEnds) {
-    BootIntoLevel({.level = kOrdinaryLevel, .items = {Boost("Freeze", 2)}});
+TEST_F(LevelDisplay, AFreezeStopsTheClockForItsSecondsAndASecondOneAddsItsOwn) {
+    BootIntoLevel({.level = kOrdinaryLevel, .items = {Boost("Freeze", 3)}});
     StartPlaying();
+    const int seconds = QuelborConfigs::GetBoostData("Freeze")->amount;
+    // Tapped half-way through a second, which the clock finishes once the freeze is over.
+    double tickedAt = TimeOfTheNextTick();
+    game->Advance(0.5);
     game->Tap("FreezeButton");
-    game->Advance(5);
+    EXPECT_NEAR(TimeOfTheNextTick() - tickedAt, 1 + seconds, 0.05);
+
+    tickedAt = TimeOfTheNextTick();
+    game->Advance(0.5);
     game->Tap("FreezeButton");
-    game->Advance(6);
+    game->Advance(seconds / 2.0);
+    game->Tap("FreezeButton");
+    EXPECT_EQ(Stock("Freeze"), 0);
+    game->Advance(seconds);
     EXPECT_NE(game->Find("Frost"), nullptr);
-    EXPECT_FALSE(ClockRuns());
-    game->Advance(4);
+    EXPECT_NEAR(TimeOfTheNextTick() - tickedAt, 1 + 2 * seconds, 0.05) << "the second freeze was not added whole";
     EXPECT_EQ(game->Find("Frost"), nullptr);
-    EXPECT_TRUE(ClockRuns());
 }
 
 TEST_F(LevelDisplay, DrainsTheComboBarAndShowsTheXpWhenTheStarsHaveLanded) {

@@ -66,6 +66,7 @@ TEST_F(LevelPlay, TheTimerRunsOnlyWhileStartedUnpausedAndUnfrozen) {
     Settle();
     EXPECT_EQ(Timer().Seconds(), 210);
 
+    const double frozenAt = Time::Now();
     Apply("Freeze", 3);
     MakeFirstDrop();
     EXPECT_FALSE(Timer().IsTicking());
@@ -74,9 +75,8 @@ TEST_F(LevelPlay, TheTimerRunsOnlyWhileStartedUnpausedAndUnfrozen) {
     Mode().PauseGame(false);
     game->Advance(1);
     Apply("Freeze", 3);
-    game->Advance(2);
-    EXPECT_EQ(Timer().Seconds(), 210) << "the first freeze's end thawed the second";
-    game->Advance(1);
+    ASSERT_TRUE(game->AdvanceUntil([] { return Timer().IsTicking(); }));
+    EXPECT_NEAR(Time::Now() - frozenAt, 6, 0.05) << "the second freeze did not lengthen the first";
     EXPECT_EQ(Timer().Seconds(), 209);
 }
 
@@ -85,10 +85,11 @@ TEST_F(LevelPlay, ATimeOutHaltsPlayUntilMoreTimeIsAdded) {
     Timer().ShowTimeAtStart(1, false);
     MakeFirstDrop();
     Mode().GetDragControl().TempDisableInput(1);
-    // The resume gives up the running second, which is the last.
+    // The resume goes on with the running second, which is the last, and the time runs out during the lock.
     Mode().PauseGame(true);
     Mode().PauseGame(false);
-    ASSERT_TRUE(Mode().IsTimedOut());
+    ASSERT_FALSE(Mode().IsTimedOut());
+    ASSERT_TRUE(game->AdvanceUntil([] { return Mode().IsTimedOut(); }, 1));
     EXPECT_EQ(game->TextOf("Timer"), "00:00");
     Mode().PauseGame(false);
     Settle();

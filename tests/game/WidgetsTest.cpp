@@ -52,14 +52,23 @@ TEST_F(TickingTimer, ShowsZeroWhenItsLastSecondEnds) {
     EXPECT_EQ(elapsed, 2);
 }
 
-TEST_F(TickingTimer, GivesUpTheRunningSecondOnAResumeAndMayEndInsideIt) {
+TEST_F(TickingTimer, GoesOnWithTheSecondThatAPauseStopped) {
     timer.ShowTimeAtStart(2, true);
-    engine.Advance(0.5);
+    engine.Advance(0.3);
     timer.Pause(true);
     EXPECT_EQ(ShownAfter(5), "00:02");
     timer.Pause(false);
-    EXPECT_EQ(ShownAfter(0), "00:01");
     timer.Pause(false);
+    EXPECT_EQ(ShownAfter(0.6), "00:02");
+    EXPECT_EQ(ShownAfter(0.2), "00:01");
+
+    // Paused in the last second, it ends when the rest of that second has passed.
+    engine.Advance(0.5);
+    timer.Pause(true);
+    timer.Pause(false);
+    EXPECT_EQ(elapsed, 0);
+    EXPECT_EQ(ShownAfter(0.3), "00:01");
+    EXPECT_EQ(ShownAfter(0.2), "00:00");
     EXPECT_EQ(elapsed, 1);
 }
 

@@ -43,8 +43,7 @@ void BoostsController::AddNewBoost(const std::optional<Item>& a_boost) {
     if (std::unique_ptr<BoostImpl> impl = CreateImpl(a_boost->id)) {
         StartTask(Run(std::move(impl), *a_boost));
     } else if (a_boost->id == FREEZE) {
-        activeBoosts.push_back(*a_boost);
-        if (activeBoosts.size() == 1) ToggleTickCoroutine(true);
+        Freeze(*a_boost);
     }
     e_onBoostAddedRemoved.Raise(*a_boost, true);
 }
@@ -52,6 +51,17 @@ void BoostsController::AddNewBoost(const std::optional<Item>& a_boost) {
 const Item* BoostsController::GetActiveBoosts(std::string_view a_uid) const {
     const auto boost = std::ranges::find(activeBoosts, a_uid, &Item::id);
     return boost == activeBoosts.end() ? nullptr : &*boost;
+}
+
+void BoostsController::Freeze(const Item& a_freeze) {
+    // A freeze that comes while one runs lengthens it, so that none of its seconds is lost to the overlap.
+    if (const auto running = std::ranges::find(activeBoosts, FREEZE, &Item::id); running != activeBoosts.end()) {
+        running->amount += a_freeze.amount;
+        return;
+    }
+    activeBoosts.push_back(a_freeze);
+    // A tick counts off the second that has just passed, so the first one waits too: n ticks stop n seconds.
+    if (activeBoosts.size() == 1) ToggleTickCoroutine(true, TickDeltaTimeInSec);
 }
 
 void BoostsController::TickRoutine() {

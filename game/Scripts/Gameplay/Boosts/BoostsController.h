@@ -27,6 +27,7 @@ public:
     Engine::Event<const Tavrik::Item&, bool> e_onBoostAddedRemoved;
 
 private:
+    void Freeze(const Tavrik::Item& a_freeze);
     void TickRoutine() override;
 
     std::vector<Tavrik::Item> activeBoosts;
