@@ -65,13 +65,15 @@ TEST_F(LevelDisplay, KeepsALockedBoostFromBeingUsedOrHintedAt) {
     EXPECT_EQ(game->Find("Hint"), nullptr);
 }
 
-TEST_F(LevelDisplay, CountsTheStockOfABoostAsItIsGainedAndUsed) {
+TEST_F(LevelDisplay, CountsTheStockOfABoostAndMarksAUsedUpOneAsOneNeverOwned) {
     BootIntoLevel();
     EXPECT_EQ(game->TextOf("FreezeButton"), "+");
     Player().AddItem(Boost("Freeze", 1));
     EXPECT_EQ(game->TextOf("FreezeButton"), "1");
+    EXPECT_FALSE(game->Find("FreezeButton/BuyMark"));
     game->Tap("FreezeButton");
-    EXPECT_EQ(game->TextOf("FreezeButton"), "0");
+    EXPECT_EQ(game->TextOf("FreezeButton"), "+");
+    EXPECT_TRUE(game->Find("FreezeButton/BuyMark"));
     game->Tap("FreezeButton");
     EXPECT_EQ(Stock("Freeze"), 0);
 }

@@ -82,7 +82,8 @@ void UIBoostView::ShowLock(int a_unlocksAt) {
 }
 
 void UIBoostView::ShowCount() {
-    m_label->SetText(m_boostItem ? std::to_string(m_boostItem->amount) : "+");
+    // A boost that is used up opens the shop as one that was never owned does, and looks the same.
+    m_label->SetText(HasStock() ? std::to_string(m_boostItem->amount) : "+");
     m_buyMark->SetActive(!HasStock());
 }
 
