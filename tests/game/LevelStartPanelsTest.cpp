@@ -150,5 +150,21 @@ TEST_F(LevelStartPanels, ALessonPointsAtItsToggleAndAppliesItsBoostOnce) {
     }
 }
 
+TEST_F(LevelStartPanels, ALessonShowsTheStartBoostsThatAreAppliedAndNoCloseThatWouldNotAnswer) {
+    Boot({.level = 8, .items = {Boost("StartHammer", 2), Boost("MoreTime", 1)}});
+    OpenStartPanel();
+    game->Tap("StartHammerToggle");
+    game->Tap("MoreTimeToggle");
+    game->Tap("StartButton");
+    ASSERT_TRUE(game->AdvanceUntil(&IsInLevel));
+    ASSERT_TRUE(game->WaitForPanel<UITutorNewBoostPanel>());
+    EXPECT_EQ(Stock("MoreTime"), 0);
+    for (const std::string toggle : {"StartHammerToggle", "MoreTimeToggle"}) {
+        EXPECT_TRUE(game->Find(toggle + "/Chosen")) << toggle;
+    }
+    EXPECT_FALSE(game->Find("UIStartGamePanel/CloseButton"));
+    EXPECT_FALSE(game->Find("GreyedClose"));
+}
+
 }  // namespace
 }  // namespace Testing

@@ -86,7 +86,8 @@ void MergeGameMode::SetCameraSize() {
 
 Task<> MergeGameMode::ApplyStartBoosts() {
     // Taken at once, so that leaving during the delivery does not carry them into the next level.
-    const std::vector<std::string> chosen = std::exchange(GetUser().ChosenStartBoosts, {});
+    m_startBoosts = std::exchange(GetUser().ChosenStartBoosts, {});
+    const std::vector<std::string> chosen = m_startBoosts;
     if (!chosen.empty()) m_dragControl->TempDisableInput(static_cast<int>(chosen.size()) * kSecondsPerStartBoost);
     for (const std::string& uid : chosen) {
         boostsController->AddNewBoost(QuelborConfigs::GetBoostData(uid));

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Event.h"
 #include "game/Scripts/General/TheGameMode.h"
 #include "toolkit/Scripts/General/Items/Item.h"
@@ -36,6 +39,8 @@ public:
     bool IsLeft() const { return m_isLeft; }
     /// From the end of the level's time until the player goes on.
     bool IsTimedOut() const { return m_isTimedOut; }
+    /// What the player chose before the level, applied at its start.
+    const std::vector<std::string>& StartBoosts() const { return m_startBoosts; }
     /// The XP of this level so far.
     Tavrik::Item XPItem() const;
     Tavrik::Item SpecialItem() const;
@@ -92,6 +97,7 @@ private:
     Engine::Ref<Tavrik::RateUsController> m_rateUsController;
     Engine::Ref<GameUI> m_gameUI;
     Engine::Routine m_timeOutRoutine;
+    std::vector<std::string> m_startBoosts;
     bool m_isPlaying = false;
     bool m_isPaused = false;
     bool m_isFrozen = false;

@@ -27,6 +27,7 @@ Task<> IntroduceStartBoost(Item a_boost) {
     const Ref<UIStartGamePanel> startPanel = co_await TheGameMode::I().GetUI().ShowPanel<UIStartGamePanel>(false);
     if (!startPanel) co_return;
     startPanel->SetLevel();
+    startPanel->ShowUnderLesson(MergeGameMode::Instance()->StartBoosts());
 
     auto* lesson = co_await TheGameMode::I().GetUI().ShowPanel<UITutorNewBoostPanel>(false);
     if (!lesson) co_return;

@@ -1,5 +1,7 @@
 #include "game/Scripts/UI/UIPanels/UIStartGamePanel.h"
 
+#include <algorithm>
+
 #include "engine/ui/Button.h"
 #include "game/Scripts/Gameplay/MergeGameMode.h"
 #include "game/Scripts/General/Constants.h"
@@ -46,6 +48,13 @@ void UIStartGamePanel::Close() {
 
 void UIStartGamePanel::SetLevel() {
     m_levelText->SetText(QuelborStatics::LevelCaption(TheGameMode::I().Level()));
+}
+
+void UIStartGamePanel::ShowUnderLesson(const std::vector<std::string>& a_appliedBoosts) {
+    CloseButton->Object().SetActive(false);
+    for (const Ref<UIMiniBoostButton>& toggle : m_boostMiniButton) {
+        toggle->SetChosen(std::ranges::find(a_appliedBoosts, toggle->ID()) != a_appliedBoosts.end());
+    }
 }
 
 UIMiniBoostButton* UIStartGamePanel::GetMiniBoostButton(const Item& a_item, int& o_x) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/text/Label.h"
@@ -18,6 +19,9 @@ public:
     void Show() override;
     void Close() override;
     void SetLevel();
+    /// Under a lesson, which only its own button closes: the toggles show the start boosts that are applied, and the
+    /// window has no close button of its own.
+    void ShowUnderLesson(const std::vector<std::string>& a_appliedBoosts);
     /// The toggle of that boost, or none, and its x in the window.
     UIMiniBoostButton* GetMiniBoostButton(const Tavrik::Item& a_item, int& o_x) const;
 
