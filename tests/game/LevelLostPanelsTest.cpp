@@ -144,6 +144,20 @@ TEST_F(LevelLostPanels, LivesThatAreLostByLeavingComeBackByTimeByPriceAndByAdver
     OpenStartPanel();
 }
 
+TEST_F(LevelLostPanels, TheNextLifeCountsDownInStepWithTheLobby) {
+    Boot({.level = kOrdinaryLevel, .items = {Resource("LIFE", 0)}, .editRecord = [](UserData& o_record) {
+              o_record.timeUntilHealthRestored = 200;
+          }});
+    // Out of step with the lives' own second.
+    game->Advance(0.5);
+    game->Tap("PlayButton");
+    ASSERT_TRUE(game->WaitForPanel<UIOutOfLivesPanel>());
+    for (const double openedAt = Time::Now(); Time::Now() < openedAt + 3; game->Step()) {
+        ASSERT_EQ(game->TextOf("NextLife"), game->TextOf("Lives/Amount"));
+    }
+    EXPECT_THAT(*game->TextOf("NextLife"), testing::StartsWith("03:1"));
+}
+
 TEST_F(LevelLostPanels, WithNoAdvertToShowTheOtherOffersStillAnswer) {
     const auto failEveryLoad = [] { ScriptedMediation::Install().loadFails = [](Orvane::EAdType) { return true; }; };
     Boot({.level = kOrdinaryLevel, .items = {Resource("LIFE", 0)}, .beforeBoot = failEveryLoad});

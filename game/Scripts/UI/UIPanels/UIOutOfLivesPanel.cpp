@@ -54,7 +54,13 @@ void UIOutOfLivesPanel::OnCreate() {
 void UIOutOfLivesPanel::ShowLives() {
     const TheGameMode& mode = TheGameMode::I();
     m_livesNowText->SetText(std::to_string(mode.GetUser().ResourceAmount(UID_LIFE)));
-    if (m_timer) m_timer->ShowTimeAtStart(std::max(mode.GetHealthManager().TimeUntilHealthRestore(), 0.0), true);
+    ShowCountdown();
+}
+
+// The countdown is the lives manager's, as in the lobby's header: a timer that ticked by itself would tick apart.
+void UIOutOfLivesPanel::ShowCountdown() {
+    const double seconds = std::max(TheGameMode::I().GetHealthManager().TimeUntilHealthRestore(), 0.0);
+    if (m_timer && m_timer->Seconds() != seconds) m_timer->ShowTimeAtStart(seconds, false);
 }
 
 void UIOutOfLivesPanel::OnItemChange(const Item& a_current, int /*a_delta*/, bool /*a_isNewItem*/) {

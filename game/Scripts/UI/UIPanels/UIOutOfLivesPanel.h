@@ -17,8 +17,10 @@ public:
 
 private:
     void OnCreate() override;
+    void OnLateUpdate() override { ShowCountdown(); }
 
     void ShowLives();
+    void ShowCountdown();
     void OnItemChange(const Tavrik::Item& a_current, int a_delta, bool a_isNewItem);
     void OnBuyClick();
     void OnAdsClick();
