@@ -13,7 +13,6 @@ namespace Engine {
 /// `sortingLayer`, `order`.
 class LineRenderer final : public SortedDrawable {
 public:
-    const std::vector<Vec3>& Points() const { return m_points; }
     void SetPoints(std::vector<Vec3> a_points) { m_points = std::move(a_points); }
 
     void Draw(DrawContext& a_context) override;

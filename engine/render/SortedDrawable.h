@@ -7,7 +7,6 @@ namespace Engine {
 /// A drawable with a place of its own in the order. Fields: `color`, `sortingLayer`, `order` (see `Sorting`).
 class SortedDrawable : public Drawable {
 public:
-    int SortingOrder() const { return m_sorting.order.value_or(0); }
     void SetSortingOrder(int a_order) { m_sorting.order = a_order; }
 
     SortKey GetSortKey(SortKey a_inherited) const final { return m_sorting.Over(a_inherited); }

@@ -1,5 +1,7 @@
 #include "toolkit/Scripts/General/ObjectPool/GOPool.h"
 
+#include <algorithm>
+
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "toolkit/Scripts/General/ObjectPool/IPoolObject.h"
