@@ -1,5 +1,6 @@
 #include "engine/Application.h"
 
+#include "engine/assets/Project.h"
 #include "engine/async/Routine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -59,6 +60,7 @@ Application::~Application() {
 }
 
 void Application::Run() {
+    m_platform.UseScreen(Project::Get().screen);
     while (!m_quitting) {
         Step(m_focused ? m_platform.WaitForFrame() : 0);
         if (m_focused) Draw();

@@ -20,6 +20,16 @@ void Project::Describe(Fields& a_fields) {
     a_fields.Optional("sortingLayers", sortingLayers);
     a_fields.Optional("physicsLayers", physicsLayers);
     a_fields.Optional("inlineAtlas", inlineAtlas);
+    a_fields.Optional("screen", screen);
+}
+
+void ScreenSettings::Describe(Fields& a_fields) {
+    a_fields.Optional("canvasWidth", canvasWidth);
+    a_fields.Optional("widestShape", widestShape);
+    a_fields.Optional("tallestShape", tallestShape);
+    a_fields.Optional("preferredHeight", preferredHeight);
+    a_fields.Optional("barColor", barColor);
+    a_fields.Optional("minimumTouchSize", minimumTouchSize);
 }
 
 std::optional<int> Project::FindSortingLayer(std::string_view a_name) const {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/ScreenSettings.h"
+
 namespace Engine {
 
 class Fields;
@@ -25,6 +27,7 @@ struct Project {
     std::vector<std::string> sortingLayers{"Default"};
     std::map<std::string, int, std::less<>> physicsLayers;
     std::string inlineAtlas;  ///< Where a label's inline icons come from.
+    ScreenSettings screen;
 };
 
 }  // namespace Engine

@@ -9,14 +9,12 @@ namespace Engine {
 /// Raises an event when its rectangle is tapped. It needs no graphic. Field: `interactable` (true).
 class Button final : public Control, public PointerHandler {
 public:
-    static constexpr float kMinimumTouchSize = 144;
-
     bool Interactable() const { return m_interactable; }
     void SetInteractable(bool a_interactable) { m_interactable = a_interactable; }
     /// Whether a tap that reaches it now is a click: it is active, enabled and interactable, and so are its groups.
     bool AnswersTaps() const;
 
-    float MinimumTouchSize() const override { return kMinimumTouchSize; }
+    float MinimumTouchSize() const override { return FingerSize(); }
     void Describe(Fields& a_fields) override;
 
     Event<> e_onClick;

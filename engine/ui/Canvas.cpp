@@ -1,11 +1,16 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/assets/Project.h"
 #include "engine/core/Log.h"
 
 namespace Engine {
 
 ENGINE_COMPONENT(Canvas);
+
+float Canvas::ScreenWidth() {
+    return Project::Get().screen.canvasWidth;
+}
 
 void Canvas::SetSortingLayer(std::string_view a_name) {
     if (const std::optional<SortingLayer> layer = SortingLayer::Named(a_name)) {
@@ -43,12 +48,13 @@ void Canvas::OnCreate() {
 void Canvas::CoverView() {
     if (!m_screen) return;
     const View view = m_camera ? m_camera->GetView() : Camera::MainView();
-    const float height = kScreenWidth * view.screenSize.y / view.screenSize.x;
+    const float width = ScreenWidth();
+    const float height = width * view.screenSize.y / view.screenSize.x;
     SceneObject& object = Object();
     const Vec3 parentScale = object.Parent() ? object.Parent()->WorldScale() : Vec3{1};
     if (parentScale.x == 0) return;
 
-    object.SetSize({kScreenWidth, height});
+    object.SetSize({width, height});
     object.SetLocalScale(Vec3{2 * view.halfHeight / height / parentScale.x});
     object.SetPosition({view.center, 0});
 }

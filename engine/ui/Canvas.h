@@ -11,12 +11,13 @@ namespace Engine {
 ///
 /// Fields: `screen`, `sortingLayer`, `order`, `camera` (the main one when not given).
 /// - `{"screen": true, "sortingLayer": "UI"}` places, scales and sizes its object to cover the camera's view: always
-///   1080 units wide, and 1920 to 2520 high.
+///   `ScreenWidth()` units wide, and as high as the picture's shape makes it.
 /// - Any other canvas leaves its object as it is: in the world (give it a scale such as 0.008), or inside another
 ///   canvas, where a layer or an order of its own also lifts it out of the clips above.
 class Canvas final : public DrawNode {
 public:
-    static constexpr float kScreenWidth = 1080;
+    /// A screen canvas's width in its units: the project's `screen.canvasWidth`.
+    static float ScreenWidth();
 
     /// An unknown name is an error.
     void SetSortingLayer(std::string_view a_name);

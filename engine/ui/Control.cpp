@@ -1,9 +1,14 @@
 #include "engine/ui/Control.h"
 
+#include "engine/assets/Project.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace Engine {
+
+float Control::FingerSize() {
+    return Project::Get().screen.minimumTouchSize;
+}
 
 bool Control::GroupsAllowInteraction() const {
     for (const SceneObject* object = &Object(); object; object = object->Parent()) {

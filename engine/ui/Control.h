@@ -9,6 +9,8 @@ class Control : public DrawNode {
 public:
     /// In units of a screen canvas. A smaller control also takes the touches that fall just beside it.
     virtual float MinimumTouchSize() const { return 0; }
+    /// What a control meant for a finger answers at the least: the project's `screen.minimumTouchSize`.
+    static float FingerSize();
 
     bool TakesPlace() const final { return true; }
     bool CountsWhileDisabled() const final { return true; }

@@ -93,7 +93,7 @@ SceneObject* HitTest(Vec2 a_worldPoint, const HeldControl& a_held) {
 
 float CanvasUnitInWorld() {
     const View view = Camera::MainView();
-    return view.screenSize.x / view.PixelsPerUnit() / Canvas::kScreenWidth;
+    return view.screenSize.x / view.PixelsPerUnit() / Canvas::ScreenWidth();
 }
 
 }  // namespace Engine

@@ -22,7 +22,7 @@ public:
     /// Cut to the length limit. It raises no event.
     void SetText(std::string_view a_text);
 
-    float MinimumTouchSize() const override { return Button::kMinimumTouchSize; }
+    float MinimumTouchSize() const override { return FingerSize(); }
     void Describe(Fields& a_fields) override;
 
     /// On Enter, on Escape (which first takes the changes back), on a press elsewhere and when it is disabled.

@@ -77,7 +77,7 @@ Vec2 ScreenPoint(const Place& a_place) {
 
 bool IsWithinReach(const Place& a_place) {
     const Vec2 screen{Screen::Size()};
-    const float pixelsPerUnit = screen.x / Canvas::kScreenWidth;
+    const float pixelsPerUnit = screen.x / Canvas::ScreenWidth();
     const Rect view{kCoveredLeftAndBottom * pixelsPerUnit, screen - kCoveredRightAndTop * pixelsPerUnit};
     const Vec2 point = ScreenPoint(a_place);
     return view.Contains(point) && !PointerRouter::HitAt(point);

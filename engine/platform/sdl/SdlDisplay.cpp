@@ -11,13 +11,9 @@
 namespace Engine {
 namespace {
 
-constexpr IVec2 kWidestShape{9, 16};
-constexpr IVec2 kTallestShape{9, 21};
 constexpr IVec2 kSmallestWindow{180, 320};
-constexpr int kPreferredHeight = 960;
 /// Leaves room for the title bar.
 constexpr float kShareOfDesktopHeight = 0.9f;
-constexpr Color kBarColor{0.08f, 0.05f, 0.16f};
 constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_RGBA32;
 /// Far larger than any picture of the game: a larger one is a damaged file.
 constexpr png_uint_32 kLargestPicture = 16384;
@@ -52,19 +48,21 @@ void SkipAbsentWayland() {
     }
 }
 
-IVec2 OpeningSize() {
-    int height = kPreferredHeight;
+IVec2 OpeningSize(const ScreenSettings& a_screen) {
+    int height = a_screen.preferredHeight;
     if (SDL_Rect desktop; SDL_GetDisplayUsableBounds(0, &desktop) == 0) {
         height = std::min(height, static_cast<int>(static_cast<float>(desktop.h) * kShareOfDesktopHeight));
     }
-    return kWidestShape * std::max(height / kWidestShape.y, 1);
+    const IVec2 shape = a_screen.widestShape;
+    return shape * std::max(height / shape.y, 1);
 }
 
 }  // namespace
 
-PictureArea PictureArea::Within(IVec2 a_windowPixels) {
-    const IVec2 widestAndTallest{a_windowPixels.y * kWidestShape.x / kWidestShape.y,
-                                 a_windowPixels.x * kTallestShape.y / kTallestShape.x};
+PictureArea PictureArea::Within(IVec2 a_windowPixels, const ScreenSettings& a_screen) {
+    const IVec2 widest = a_screen.widestShape;
+    const IVec2 tallest = a_screen.tallestShape;
+    const IVec2 widestAndTallest{a_windowPixels.y * widest.x / widest.y, a_windowPixels.x * tallest.y / tallest.x};
     const IVec2 size = glm::max(glm::min(a_windowPixels, widestAndTallest), 1);
     return {(a_windowPixels - size) / 2, size};
 }
@@ -79,7 +77,10 @@ std::unique_ptr<SdlDisplay> SdlDisplay::CreateOnDesktop(const std::string& a_tit
         Log::Error("{} needs a display and found none. Start it from a graphical desktop.", a_title);
         return nullptr;
     }
-    if (!display->OpenWindow(a_title, OpeningSize(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)) return nullptr;
+    if (!display->OpenWindow(a_title, OpeningSize(display->m_screen),
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)) {
+        return nullptr;
+    }
 
     SDL_Window* window = display->m_window.get();
     SDL_SetWindowMinimumSize(window, kSmallestWindow.x, kSmallestWindow.y);
@@ -89,12 +90,22 @@ std::unique_ptr<SdlDisplay> SdlDisplay::CreateOnDesktop(const std::string& a_tit
                                                SDL_BITSPERPIXEL(kPixelFormat), RowBytes(picture->size), kPixelFormat)};
         if (icon) SDL_SetWindowIcon(window, icon.get());
     }
-    SDL_ShowWindow(window);
-    display->OnResized();
-    // Until it is painted, a window shows whatever the desktop leaves in it.
-    display->BeginFrame(kBarColor);
-    display->Present();
     return display;
+}
+
+void SdlDisplay::UseScreen(const ScreenSettings& a_screen) {
+    m_screen = a_screen;
+    if (m_offscreen || m_shown) return;
+    SDL_Window* window = m_window.get();
+    const IVec2 size = OpeningSize(m_screen);
+    SDL_SetWindowSize(window, size.x, size.y);
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    SDL_ShowWindow(window);
+    m_shown = true;
+    OnResized();
+    // Until it is painted, a window shows whatever the desktop leaves in it.
+    BeginFrame(m_screen.barColor);
+    Present();
 }
 
 std::unique_ptr<SdlDisplay> SdlDisplay::CreateOffscreen(IVec2 a_size) {
@@ -137,7 +148,7 @@ void SdlDisplay::SetVSync(bool a_on) {
 
 void SdlDisplay::OnResized() {
     SDL_GetRendererOutputSize(m_renderer.get(), &m_windowPixels.x, &m_windowPixels.y);
-    m_picture = PictureArea::Within(m_windowPixels);
+    m_picture = PictureArea::Within(m_windowPixels, m_screen);
 }
 
 IVec2 SdlDisplay::WindowSize() const {
@@ -178,7 +189,7 @@ void SdlDisplay::BeginFrame(Color a_background) {
     const bool hasBars = m_picture.size != m_windowPixels;
     const SDL_Rect picture{m_picture.topLeft.x, m_picture.topLeft.y, m_picture.size.x, m_picture.size.y};
     SDL_RenderSetViewport(renderer, &picture);
-    SetDrawColor(renderer, hasBars ? kBarColor : a_background);
+    SetDrawColor(renderer, hasBars ? m_screen.barColor : a_background);
     SDL_RenderClear(renderer);
     if (hasBars) {
         SetDrawColor(renderer, a_background);

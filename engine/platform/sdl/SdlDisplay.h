@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/platform/Display.h"
+#include "engine/platform/ScreenSettings.h"
 #include "engine/platform/sdl/SdlHandles.h"
 
 namespace Engine {
@@ -12,18 +13,21 @@ struct PictureArea {
     IVec2 topLeft{0};
     IVec2 size{0};
 
-    /// The largest centred area between 9:16 and 9:21.
-    static PictureArea Within(IVec2 a_windowPixels);
+    /// The largest centred area between the screen's widest and tallest shapes.
+    static PictureArea Within(IVec2 a_windowPixels, const ScreenSettings& a_screen);
 };
 
 /// A window, on the desktop or off screen, and its renderer.
 class SdlDisplay final : public Display {
 public:
-    /// A portrait window that fits the desktop. Without a desktop: none, and one error.
+    /// A window on the desktop, which shows once it is told the screen's shapes. Without a desktop: none, and one
+    /// error.
     static std::unique_ptr<SdlDisplay> CreateOnDesktop(const std::string& a_title, const std::filesystem::path& a_icon);
     /// Needs no desktop and has no bars. On failure: none, and one error.
     static std::unique_ptr<SdlDisplay> CreateOffscreen(IVec2 a_size);
 
+    /// Opens a window on the desktop at the preferred height, or as high as fits, and paints it with the bars' colour.
+    void UseScreen(const ScreenSettings& a_screen);
     void ResizeOffscreen(IVec2 a_size);
     void SetVSync(bool a_on);
 
@@ -58,6 +62,8 @@ private:
     std::vector<SdlPtr<SDL_Texture>> m_textures;  ///< By id.
     IVec2 m_windowPixels{0};
     PictureArea m_picture;
+    ScreenSettings m_screen;
+    bool m_shown = false;
 };
 
 }  // namespace Engine

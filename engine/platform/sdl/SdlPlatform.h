@@ -38,6 +38,7 @@ public:
     void SetVSync(bool a_on) override { m_display->SetVSync(a_on); }
     void SetSleepAllowed(bool a_allowed) override;
 
+    void UseScreen(const ScreenSettings& a_screen) override { m_display->UseScreen(a_screen); }
     Display* GetDisplay() override { return m_display.get(); }
     IVec2 ScreenSize() const override { return m_display->PictureSize(); }
     Rect SafeArea() const override { return {Vec2{0}, ScreenSize()}; }

@@ -119,7 +119,7 @@ TEST(PictureArea, HasBarsOutsideTheSupportedShapes) {
         {{360, 1040}, {0, 100}, {360, 840}},
     };
     for (const auto& [window, topLeft, size] : cases) {
-        const PictureArea area = PictureArea::Within(window);
+        const PictureArea area = PictureArea::Within(window, {.widestShape = {9, 16}, .tallestShape = {9, 21}});
         EXPECT_EQ(area.topLeft, topLeft) << window.x;
         EXPECT_EQ(area.size, size) << window.x;
     }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "tests/support/TestEngine.h"
 
 namespace Testing {
@@ -54,6 +55,15 @@ TEST(Camera, AScreenCanvasFollowsCameraAndWindowWithoutADisplay) {
     engine.Step();
     EXPECT_THAT(canvas.Size(), IsNear(Vec2{1080, 2520}));
     EXPECT_THAT(Camera::Main()->WorldToScreen(corner.Position()), IsNear(Vec3{450, 1050, 10}));
+}
+
+TEST(Camera, AScreenCanvasTakesTheProjectsWidthAndFinger) {
+    TestEngine engine;
+    engine.WriteAsset("Project.json", R"({"scenes": [], "screen": {"canvasWidth": 720, "minimumTouchSize": 90}})");
+    const SceneObject& canvas = engine.Build(R"({"Canvas": {"screen": true}, "children": [{"Button": {}}]})");
+    engine.Build(R"({"Camera": {"size": 8}})");
+    EXPECT_THAT(canvas.Size(), IsNear(Vec2{720, 1280}));
+    EXPECT_FLOAT_EQ(canvas.Child(0).Get<Button>()->MinimumTouchSize(), 90);
 }
 
 }  // namespace
