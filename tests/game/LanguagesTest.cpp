@@ -1,11 +1,13 @@
 #include <map>
 #include <regex>
 
+#include "engine/assets/Assets.h"
 #include "engine/text/Label.h"
 #include "tests/game/GameTest.h"
 #include "tests/game/ProjectFiles.h"
 #include "tests/harness/ScreenTour.h"
 #include "toolkit/Scripts/General/Locale/Locale.h"
+#include "toolkit/Scripts/General/Locale/LocaleText.h"
 #include "toolkit/Scripts/Utils/SaveLoadData.h"
 
 namespace Testing {
@@ -117,6 +119,33 @@ TEST_F(EnglishTexts, AreThoseThatTheCodeAndTheTemplatesUse) {
     const Keys written = KeysOf(ReadTexts("EN"));
     EXPECT_THAT(Without(used, written), testing::IsEmpty()) << "missing";
     EXPECT_THAT(Without(written, used), testing::IsEmpty()) << "unused";
+}
+
+// Also on the screens that no tour reaches: a label that its template gives a key shows it translated.
+TEST_F(EnglishTexts, ReplaceEveryKeyThatATemplateShows) {
+    Boot();
+    // A template that others extend is read as a part of them.
+    const auto extended =
+        ProjectFiles::Matches("\"extends\":", R"re( *"([^"]+)")re", {"game/Assets/Templates", "game/Assets/Scenes"});
+    // What is built below it is read and bound, but does not run.
+    SceneObject& workbench = game->Build(R"({"active": false, "rect": {}})");
+    int keys = 0;
+    for (const std::string& address : ProjectFiles::DataNames("Templates")) {
+        // The adverts stand below the toolkit and put in their own texts.
+        if (extended.contains(address) || address.starts_with("Adverts/")) continue;
+        const SceneObject* object = Assets::Instantiate(address, &workbench);
+        ASSERT_TRUE(object) << address;
+        std::vector<Label*> labels;
+        object->CollectInChildren(labels, EInclude::Inactive);
+        for (const Label* label : labels) {
+            const std::string& key = label->Text();
+            if (!key.starts_with("SID_")) continue;
+            ++keys;
+            EXPECT_TRUE(label->Object().Get<LocaleText>()) << address << ": " << label->Object().Name() << " " << key;
+            EXPECT_NE(Locale::GetText(key), key) << address;
+        }
+    }
+    EXPECT_GT(keys, 40);
 }
 
 class Language : public GameTest, public testing::WithParamInterface<std::string> {
