@@ -47,7 +47,7 @@ int FindBusiestLevel() {
     for (int level = kPastTheEarlyLevels; level < kPastTheEarlyLevels + templates; ++level) {
         GameDriver::Player().GetUserData().level = level;
         GameDriver::Mode().SaveGame();
-        QuelborStatics::LoadScene(QuelborStatics::kLevelScene);
+        QuelborStatics::LoadScene(QuelborStatics::LevelScene());
         game.WaitUntilReady();
         PlayFrame(game);
         vertices.push_back(Renderer::LastFrame().vertices);
@@ -126,7 +126,7 @@ void LoadLevel(benchmark::State& a_state) {
         PlayFrame(*game);
         a_state.ResumeTiming();
 
-        Scenes::Load(QuelborStatics::kLevelScene);
+        Scenes::Load(QuelborStatics::LevelScene());
         PlayFrame(*game);
         while (!GameDriver::Mode().IsInitialized()) PlayFrame(*game);
         // The balls have their flags a frame later.

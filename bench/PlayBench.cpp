@@ -74,7 +74,7 @@ void WorstFrame(benchmark::State& a_state, const std::string& a_language, IVec2 
     constexpr int kLevels = 3;
     SeededRun run{
         {.fromLevel = kFirstGeneratedLevel, .device = {.screenSize = a_screen, .language = a_language, .draw = true}}};
-    QuelborStatics::LoadScene(QuelborStatics::kLobbyScene);
+    QuelborStatics::LoadScene(QuelborStatics::LobbyScene());
     const FrameWatch watch{run.Game()};
     while (a_state.KeepRunning()) {
         TapInTurn(run.Game(), {"ShopButton", "LeaderboardButton", "HomeButton", "SettingsButton", "CloseButton",

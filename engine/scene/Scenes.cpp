@@ -1,12 +1,23 @@
 #include "engine/scene/Scenes.h"
 
+#include <algorithm>
+
 #include "engine/assets/Project.h"
+#include "engine/core/Log.h"
 #include "engine/scene/World.h"
 
 namespace Engine::Scenes {
 
 void Load(int a_index) {
     World::Get().LoadLater(a_index);
+}
+
+int IndexOf(std::string_view a_name) {
+    const std::vector<std::string>& scenes = Project::Get().scenes;
+    const auto found = std::ranges::find(scenes, a_name);
+    if (found != scenes.end()) return static_cast<int>(found - scenes.begin());
+    Log::Error("Project.json lists no scene \"{}\"", a_name);
+    return -1;
 }
 
 int ActiveIndex() {

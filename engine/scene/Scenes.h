@@ -3,6 +3,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -12,6 +13,8 @@ namespace Engine::Scenes {
 
 /// Replaces the scene at the end of the frame. A scene that does not read is logged, and the open one stays.
 void Load(int a_index);
+/// The place of a scene in Project.json's list; -1, after an error, for one that it does not list.
+int IndexOf(std::string_view a_name);
 /// -1 and empty before the first load.
 int ActiveIndex();
 std::string ActiveName();

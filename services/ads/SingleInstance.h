@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/PerRun.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/PerRunInstance.h"
 
 namespace Orvane {
 
@@ -9,21 +9,14 @@ namespace Orvane {
 template <class T>
 class SingleInstance : public Engine::Component {
 public:
-    static bool Exist() { return Find() != nullptr; }
+    static bool Exist() { return Instance::Exist(); }
 
     /// Destroys the instance's object, at once or at the end of the frame.
-    static void Destroy(bool a_immediate) {
-        if (!Exist()) return;
-        Engine::SceneObject& object = Find()->Object();
-        Engine::PerRun<Slot>().m_instance = nullptr;
-        a_immediate ? object.DestroyNow() : object.Destroy();
-    }
+    static void Destroy(bool a_immediate) { Instance::Destroy(a_immediate); }
 
 protected:
-    static T* Find() { return Engine::PerRun<Slot>().m_instance.Get(); }
-    static T& CreateOnNewObject() {
-        return Engine::SceneObject::Create(std::string{Engine::TypeName<T>()}).template Add<T>();
-    }
+    static T* Find() { return Instance::Find(); }
+    static T& CreateOnNewObject() { return Instance::AddToNewObject(); }
 
     /// False, and its object is destroyed, when there is an instance already.
     bool BecomeInstance() {
@@ -32,16 +25,14 @@ protected:
             Object().Destroy();
             return false;
         }
-        Engine::PerRun<Slot>().m_instance = static_cast<T*>(this);
+        Instance::Register(static_cast<T&>(*this));
         Object().SetParent(nullptr, Engine::EKeep::LocalPose);
         Object().KeepAcrossLoads();
         return true;
     }
 
 private:
-    struct Slot {
-        Engine::Ref<T> m_instance;
-    };
+    using Instance = Engine::PerRunInstance<T>;
 };
 
 }  // namespace Orvane

@@ -2,6 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Random.h"
+#include "engine/scene/PerRunInstance.h"
 #include "tests/engine/Probe.h"
 #include "tests/support/TestEngine.h"
 
@@ -64,6 +65,40 @@ TEST(Scene, ALoadReplacesAllButKeptObjectsAndABrokenSceneReplacesNothing) {
     EXPECT_THAT(engine.Errors(), ElementsAre(HasSubstr("Scenes/Lobby.json, at /children/Z/Probe/other")));
     EXPECT_EQ(Scenes::ActiveName(), "Boot");
     EXPECT_TRUE(Scenes::Find<Probe>());
+}
+
+TEST(Scene, IsFoundByItsNameInTheProjectsList) {
+    TestEngine engine;
+    engine.WriteAsset("Project.json", R"({"scenes": ["Boot", "Level", "Lobby"]})");
+    EXPECT_EQ(Scenes::IndexOf("Lobby"), 2);
+    EXPECT_EQ(Scenes::IndexOf("Level"), 1);
+    EXPECT_THAT(engine.Errors(), IsEmpty());
+    EXPECT_EQ(Scenes::IndexOf("Shop"), -1);
+    EXPECT_THAT(engine.Errors(), ElementsAre(HasSubstr("\"Shop\"")));
+}
+
+TEST(Scene, TheOneInstanceOfARunIsGoneAtOnceWhenDestroyedAndNotKeptIntoTheNextRun) {
+    using Instance = PerRunInstance<Probe>;
+    {
+        TestEngine engine;
+        EXPECT_FALSE(Instance::Exist());
+        Probe& first = Instance::AddToNewObject();
+        EXPECT_EQ(first.Object().Name(), "Probe");
+        Instance::Register(first);
+        EXPECT_TRUE(Instance::IsRegistered(first));
+        EXPECT_FALSE(Instance::IsRegistered(Instance::AddToNewObject()));
+
+        const Ref<SceneObject> object = &first.Object();
+        Instance::Destroy(false);
+        EXPECT_FALSE(Instance::Exist());
+        EXPECT_TRUE(object);
+        engine.Step();
+        EXPECT_FALSE(object);
+
+        Instance::Register(Instance::AddToNewObject());
+    }
+    TestEngine engine;
+    EXPECT_FALSE(Instance::Exist());
 }
 
 TEST(Scene, WithoutFocusNoTimePassesAndQuittingTellsEveryoneWhileAllIsAlive) {

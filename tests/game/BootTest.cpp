@@ -60,7 +60,7 @@ TEST_F(Booting, NeedsNeitherABarNorNotificationsNorAnOverlay) {
 
 TEST_F(Booting, IsNotNeededForAScenePlayedOnItsOwn) {
     TestEngine engine;
-    Scenes::Load(QuelborStatics::kLobbyScene);
+    Scenes::Load(QuelborStatics::LobbyScene());
     ASSERT_TRUE(engine.AdvanceUntil(&GameDriver::IsReady));
     EXPECT_FALSE(GameInstance::Exist());
     EXPECT_EQ(&Player().Object(), &GameDriver::Mode().Object());

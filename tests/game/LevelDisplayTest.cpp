@@ -83,7 +83,7 @@ TEST_F(LevelDisplay, LendsEveryUnlockedBoostToALevelOpenedWithoutTheBoot) {
     UserData record;
     record.level = kOrdinaryLevel;
     Tavrik::Persistence::SaveEncrypted("UserData", record);
-    Scenes::Load(QuelborStatics::kLevelScene);
+    Scenes::Load(QuelborStatics::LevelScene());
     ASSERT_TRUE(engine.AdvanceUntil(&GameDriver::IsReady));
     EXPECT_EQ(GameDriver::TextOf("WandButton"), "10");
     EXPECT_EQ(Stock("Wand"), 0);

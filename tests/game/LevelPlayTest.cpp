@@ -212,7 +212,7 @@ TEST_F(LevelPlay, TheHintComesAfterTenIdleSecondsAndGoesWithTheNextBallTaken) {
 TEST_F(LevelPlay, StartBoostsAndTheStreakBonusLandASecondApartAndAreUsedUpAtOnce) {
     StartSmall({.editRecord = [](UserData& o_record) { o_record.winStreak = 2; }});
     Player().ChosenStartBoosts = {"XPBoost", "MoreTime"};
-    QuelborStatics::LoadScene(QuelborStatics::kLevelScene);
+    QuelborStatics::LoadScene(QuelborStatics::LevelScene());
     ASSERT_TRUE(game->WaitUntilReady());
     EXPECT_THAT(Player().ChosenStartBoosts, testing::IsEmpty());
 

@@ -117,7 +117,7 @@ TEST_F(ShippedData, EveryProductAndResourceHasItsIcon) {
 
 TEST_F(ShippedData, EverySoundPlaysInEveryScene) {
     using namespace Quelbor::Constants::Sounds;
-    for (const int scene : {QuelborStatics::kLobbyScene, QuelborStatics::kLevelScene}) {
+    for (const int scene : {QuelborStatics::LobbyScene(), QuelborStatics::LevelScene()}) {
         QuelborStatics::LoadScene(scene);
         ASSERT_TRUE(game->WaitUntilReady());
         for (const char* sound : {BUBBLE, PUT_BACK, SHOW_REWARD, SHOW_WIN, CLICK, COLLECT, MAGIC_WAND}) {

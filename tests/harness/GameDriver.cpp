@@ -73,7 +73,7 @@ bool GameDriver::WaitUntilReady() {
 
 bool GameDriver::EnterLevel() {
     if (!WaitUntilReady()) return false;
-    if (Scenes::ActiveIndex() != QuelborStatics::kLevelScene) QuelborStatics::LoadScene(QuelborStatics::kLevelScene);
+    if (Scenes::ActiveIndex() != QuelborStatics::LevelScene()) QuelborStatics::LoadScene(QuelborStatics::LevelScene());
     return WaitUntilReady();
 }
 

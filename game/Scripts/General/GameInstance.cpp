@@ -90,7 +90,7 @@ void GameInstance::OnLoadingComplete() {
     if (auto* notifications = Object().Get<GameNotificationsManager>()) notifications->Initialize();
     if (!GetUser()) Object().Add<User>().BeginPlay();
     const bool isNewPlayer = GetUser()->GetUserData().level <= 0;
-    QuelborStatics::LoadScene(isNewPlayer ? QuelborStatics::kLevelScene : QuelborStatics::kLobbyScene);
+    QuelborStatics::LoadScene(isNewPlayer ? QuelborStatics::LevelScene() : QuelborStatics::LobbyScene());
 }
 
 }  // namespace Quelbor

@@ -41,6 +41,14 @@ std::string WithIcon(std::string_view a_id, std::string_view a_text) {
 
 }  // namespace
 
+int LobbyScene() {
+    return Scenes::IndexOf("Lobby");
+}
+
+int LevelScene() {
+    return Scenes::IndexOf("Level");
+}
+
 void LoadScene(int a_idx) {
     UILoaderBetween::Show([a_idx] { Scenes::Load(a_idx); });
 }

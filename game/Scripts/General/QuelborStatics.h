@@ -21,8 +21,9 @@ struct SpriteAtlas;
 /// What many screens and objects need in the same form: icons, amounts, the punch, toasts and changes of scene.
 namespace Quelbor::QuelborStatics {
 
-inline constexpr int kLobbyScene = 1;
-inline constexpr int kLevelScene = 2;
+/// Their places in Project.json's list of scenes.
+int LobbyScene();
+int LevelScene();
 
 namespace SchemeColors {
 inline constexpr Engine::Color generalEnabled{0.4862f, 0.7254f, 0.9098f};

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/PerRunInstance.h"
 
 namespace Tavrik {
 
@@ -19,29 +20,18 @@ public:
         return *Find();
     }
 
-    static bool Exist() { return Find() != nullptr; }
+    static bool Exist() { return Instance::Exist(); }
     /// Null when there is none.
-    static T* Find() { return static_cast<T*>(Registered().instance.Get()); }
+    static T* Find() { return Instance::Find(); }
 
     /// Destroys the manager's whole object, which counts as absent at once.
-    static void Destroy(bool a_immediate) {
-        if (AManager* manager = Find()) {
-            if (a_immediate) {
-                manager->Object().DestroyNow();
-            } else {
-                manager->Object().Destroy();
-            }
-        }
-        Registered().instance = nullptr;
-    }
+    static void Destroy(bool a_immediate) { Instance::Destroy(a_immediate); }
 
     using InitComplete = Engine::Event<>;
-    static InitComplete& e_onInitComplete() { return Registered().e_onInitComplete; }
+    static InitComplete& e_onInitComplete() { return Engine::PerRun<Announcement>().e_onInitComplete; }
 
 protected:
-    static void Create() {
-        Engine::SceneObject::Create(std::string{Engine::TypeName<T>()}).template Add<T>().Register();
-    }
+    static void Create() { Instance::AddToNewObject().Register(); }
 
     /// Whether the manager's object survives scene loads.
     virtual bool DontDOnLoad() const { return false; }
@@ -56,9 +46,9 @@ protected:
         e_onInitComplete().Raise();
     }
 
-    void Register() { Registered().instance = this; }
+    void Register() { Instance::Register(static_cast<T&>(*this)); }
     /// False for a second manager, which is on its way out.
-    bool IsRegistered() const { return Registered().instance == this; }
+    bool IsRegistered() const { return Instance::IsRegistered(static_cast<const T&>(*this)); }
 
     void OnCreate() override {
         if (!Exist()) {
@@ -73,12 +63,10 @@ protected:
     void OnDestroy() override { OnDestroyRoutine(); }
 
 private:
-    struct Registration {
-        Engine::Ref<AManager> instance;
+    using Instance = Engine::PerRunInstance<T>;
+    struct Announcement {
         InitComplete e_onInitComplete;
     };
-
-    static Registration& Registered() { return Engine::PerRun<Registration>(); }
 
     bool m_initialized = false;
 };

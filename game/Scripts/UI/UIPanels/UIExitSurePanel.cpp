@@ -29,7 +29,7 @@ void UIExitSurePanel::OnCreate() {
 void UIExitSurePanel::OnQuitClick() {
     m_exitButton->SetInteractable(false);
     TheGameMode::I().OnLeaveGame();
-    SettleAfterInter([] { QuelborStatics::LoadScene(QuelborStatics::kLobbyScene); });
+    SettleAfterInter([] { QuelborStatics::LoadScene(QuelborStatics::LobbyScene()); });
 }
 
 }  // namespace Quelbor

@@ -96,7 +96,7 @@ void UIGameOverPanel::Leave() {
     TheGameMode::I().OnLeaveGame();
     SettleAfterInter([this] {
         OfferPanel::Close();
-        QuelborStatics::LoadScene(QuelborStatics::kLobbyScene);
+        QuelborStatics::LoadScene(QuelborStatics::LobbyScene());
     });
 }
 

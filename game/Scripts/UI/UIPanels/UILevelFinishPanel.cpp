@@ -113,7 +113,7 @@ void UILevelFinishPanel::OnFinishInter() {
     Close();
     m_chestSlider->OpenChestIfDue();
     if (TheGameMode::I().Level() < std::ssize(QuelborConfigs::GetTutorialItems()) - 1) {
-        QuelborStatics::LoadScene(QuelborStatics::kLevelScene);
+        QuelborStatics::LoadScene(QuelborStatics::LevelScene());
     } else {
         StartTask(OpenStartPanel());
     }

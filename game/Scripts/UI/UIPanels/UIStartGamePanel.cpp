@@ -123,7 +123,7 @@ void UIStartGamePanel::OnFinishAds(bool a_success) {
 
 void UIStartGamePanel::StartLevel() {
     Settle();
-    QuelborStatics::LoadScene(QuelborStatics::kLevelScene);
+    QuelborStatics::LoadScene(QuelborStatics::LevelScene());
     StopFollowingStock();
 }
 
