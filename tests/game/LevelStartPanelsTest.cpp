@@ -127,6 +127,23 @@ TEST_F(LevelStartPanels, TheTutorialsGiftGoesOnlyToAPlayerWhoHasNone) {
     }
 }
 
+TEST_F(LevelStartPanels, ALessonFindsEachToggleWhereTheTemplateStandsIt) {
+    Boot({.level = kOrdinaryLevel});
+    OpenStartPanel();
+    const auto& panel = *game->Find("UIStartGamePanel")->Get<UIStartGamePanel>();
+    const char* toggles[] = {"StartHammer", "MoreTime", "XPBoost"};
+    for (int index = 0; index < 3; ++index) {
+        game->Find(fmt::format("{}Toggle", toggles[index]))->SetAnchoredPosition({-150 + 150 * index, 0});
+    }
+    int x = 0;
+    for (int index = 0; index < 3; ++index) {
+        EXPECT_TRUE(panel.GetMiniBoostButton(Boost(toggles[index], 1), x));
+        EXPECT_EQ(x, -150 + 150 * index) << toggles[index];
+    }
+    EXPECT_FALSE(panel.GetMiniBoostButton(Boost("Wand", 1), x));
+    EXPECT_EQ(x, 300);
+}
+
 TEST_F(LevelStartPanels, ALessonPointsAtItsToggleAndAppliesItsBoostOnce) {
     for (const auto& [level, boost] :
          {std::pair<int, std::string>{6, "StartHammer"}, {7, "MoreTime"}, {8, "XPBoost"}}) {

@@ -1,6 +1,7 @@
 #include "game/Scripts/UI/UIPanels/UIStartGamePanel.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/ui/Button.h"
 #include "game/Scripts/Gameplay/MergeGameMode.h"
@@ -18,12 +19,6 @@ namespace Quelbor {
 using namespace Engine;
 using namespace Tavrik;
 using Constants::Inventory::TYPE_BOOST;
-
-namespace {
-
-constexpr int kTogglePitch = 204;
-
-}  // namespace
 
 ENGINE_COMPONENT(UIStartGamePanel);
 
@@ -58,11 +53,18 @@ void UIStartGamePanel::ShowUnderLesson(const std::vector<std::string>& a_applied
 }
 
 UIMiniBoostButton* UIStartGamePanel::GetMiniBoostButton(const Item& a_item, int& o_x) const {
-    o_x = -kTogglePitch;
-    for (const Ref<UIMiniBoostButton>& toggle : m_boostMiniButton) {
-        if (toggle->ID() == a_item.id) return toggle.Get();
-        o_x += kTogglePitch;
+    // The template stands the toggles in a row at even steps.
+    const auto xOf = [this](std::size_t a_index) {
+        return static_cast<int>(std::lround(m_boostMiniButton[a_index]->Object().AnchoredPosition().x));
+    };
+    for (std::size_t index = 0; index < m_boostMiniButton.size(); ++index) {
+        if (m_boostMiniButton[index]->ID() != a_item.id) continue;
+        o_x = xOf(index);
+        return m_boostMiniButton[index].Get();
     }
+    // Where one more toggle would stand.
+    const std::size_t count = m_boostMiniButton.size();
+    o_x = count < 2 ? 0 : xOf(0) + (xOf(1) - xOf(0)) * static_cast<int>(count);
     return nullptr;
 }
 
