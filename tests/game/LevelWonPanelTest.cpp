@@ -1,5 +1,6 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Slider.h"
+#include "game/Scripts/UI/UIElements/UIMultiplierField.h"
 #include "game/Scripts/UI/UIPanels/UIRewardPanel.h"
 #include "tests/game/LevelPanelTest.h"
 #include "toolkit/Scripts/General/Persistence.h"
@@ -90,6 +91,19 @@ TEST_F(LevelWonPanel, TheAdvertClaimPaysWhatTheLabelShowedInAll) {
         ASSERT_TRUE(game->WaitForPanel<UIStartGamePanel>());
         EXPECT_EQ(Owned("XP"), multiplier * stars);
     }
+}
+
+// The bar says each factor once: a field shows its own, and the marker reads it from the field it points at.
+TEST_F(LevelWonPanel, TheMarkerTakesItsFactorsFromTheFieldsOfItsBar) {
+    WinLastTutorialLevel();
+    std::vector<UIMultiplierField*> fields;
+    game->Find("Marker")->Parent()->CollectInChildren(fields);
+    ASSERT_EQ(fields.size(), 7);
+    for (const UIMultiplierField* field : fields) {
+        EXPECT_EQ(field->Object().Get<Label>()->Text(), fmt::format("x{}", field->Factor()));
+    }
+    const UIMultiplierField& outer = *fields.front();
+    EXPECT_EQ(StopMarkerNear(outer.Object().LocalPosition().x + 20), outer.Factor());
 }
 
 TEST_F(LevelWonPanel, ASkippedAdvertPaysNothingAndLeavesThePlainClaim) {

@@ -1,6 +1,8 @@
 #include "game/Scripts/UI/UIPanels/UILevelFinishPanel.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/ui/Button.h"
 #include "game/Scripts/Gameplay/MergeGameMode.h"
@@ -10,6 +12,7 @@
 #include "game/Scripts/UI/LobbyUI/UILeaderboard.h"
 #include "game/Scripts/UI/UI.h"
 #include "game/Scripts/UI/UIElements/UIChestSlider.h"
+#include "game/Scripts/UI/UIElements/UIMultiplierField.h"
 #include "game/Scripts/UI/UIPanels/UIStartGamePanel.h"
 
 namespace Quelbor {
@@ -19,18 +22,9 @@ using namespace Tavrik;
 
 namespace {
 
-constexpr float kSwingEnd = 292;
 constexpr float kSwingSeconds = 1;
-constexpr int kLowestMultiplier = 2;
 constexpr float kClaimDelay = 1.5f;
 constexpr float kClaimGrowSeconds = 0.5f;
-
-/// 5 in the middle of the bar, one less for each field further out, and below the lowest at the very ends.
-int MultiplierAt(float a_x) {
-    constexpr float kBonusReach = 224;
-    const float bonus = (1 - std::abs(a_x) / kBonusReach) / 3 * 10;
-    return static_cast<int>(bonus) + kLowestMultiplier;
-}
 
 }  // namespace
 
@@ -65,8 +59,15 @@ void UILevelFinishPanel::OnCreate() {
 }
 
 void UILevelFinishPanel::SwingMarker() {
-    ShowMultiplier(kLowestMultiplier);
-    Tween::MoveLocalX(*m_multiplier, kSwingEnd, kSwingSeconds)
+    std::vector<UIMultiplierField*> fields;
+    m_multiplier->Parent()->CollectInChildren(fields);
+    m_fields.assign(fields.begin(), fields.end());
+    int lowest = std::numeric_limits<int>::max();
+    for (const UIMultiplierField* field : fields) lowest = std::min(lowest, field->Factor());
+    ShowMultiplier(m_fields.empty() ? 0 : lowest);
+    // The template starts the marker at one end of its swing.
+    const float swingEnd = -m_multiplier->LocalPosition().x;
+    Tween::MoveLocalX(*m_multiplier, swingEnd, kSwingSeconds)
         .Ease(EEase::InOutQuart)
         .Loops(Tween::kForever, ELoop::Yoyo)
         .OnUpdate([this] { FollowMarker(); });
@@ -82,8 +83,13 @@ void UILevelFinishPanel::RevealClaimButton() {
 }
 
 void UILevelFinishPanel::FollowMarker() {
-    const int multiplier = MultiplierAt(m_multiplier->LocalPosition().x);
-    if (multiplier >= kLowestMultiplier) ShowMultiplier(multiplier);
+    // Beyond every field's reach the marker keeps the factor it showed last.
+    const float distance = std::abs(m_multiplier->LocalPosition().x);
+    const UIMultiplierField* pointed = nullptr;
+    for (const Ref<UIMultiplierField>& field : m_fields) {
+        if (distance <= field->Reach() && (!pointed || field->Reach() < pointed->Reach())) pointed = field.Get();
+    }
+    if (pointed) ShowMultiplier(pointed->Factor());
 }
 
 void UILevelFinishPanel::ShowMultiplier(int a_multiplier) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/text/Label.h"
 #include "game/Scripts/UI/UIPanels/OfferPanel.h"
 #include "toolkit/Scripts/General/Items/Item.h"
@@ -8,6 +10,7 @@ namespace Quelbor {
 
 class UIChestSlider;
 class UILeaderboard;
+class UIMultiplierField;
 
 /// Celebrates a won level. Its XP is granted already; an advert multiplies it by what a swinging marker points at.
 class UILevelFinishPanel final : public OfferPanel {
@@ -36,7 +39,8 @@ private:
     Engine::Ref<UIChestSlider> m_chestSlider;
     Engine::Ref<Engine::Label> claimMultiplierText;
     Engine::Ref<Engine::Label> rewardMultiplierText;
-    Engine::Ref<Engine::SceneObject> m_multiplier;  ///< The marker.
+    Engine::Ref<Engine::SceneObject> m_multiplier;  ///< The marker, beside the fields of its bar.
+    std::vector<Engine::Ref<UIMultiplierField>> m_fields;
     Engine::Ref<UILeaderboard> m_leaderboard;
     Tavrik::Item m_reward;
     int m_starsReward = 0;
