@@ -68,6 +68,43 @@ TEST_F(PanelsTest, APopUpOpensAndClosesWhileTheGameIsPaused) {
     EXPECT_EQ(calls, "start deleted");
 }
 
+// The parts go by the names of the dialog's template, and each may be missing.
+TEST_F(PanelsTest, APopUpFindsItsPartsByNameAndClosesWithoutABackground) {
+    for (const bool background : {true, false}) {
+        SCOPED_TRACE(background);
+        const Ref<PopupPanel> popup = Build<PopupPanel>(
+            fmt::format(R"({{"active": false, "rect": {{"anchor": "stretch"}},
+            "PopupPanel": {{}}, "children": [{}
+            {{"name": "Window", "rect": {{"size": 600}}, "children": [{{"name": "Inner", "rect": {{"anchor": "stretch"}},
+                "CanvasGroup": {{}}, "children": [{{"name": "CloseButton", "rect": {{"size": 200}}, "Button": {{}}}}]}}]}}]}})",
+                        background ? R"({"name": "Background", "rect": {"anchor": "stretch"}, "Image": {}},)" : ""),
+            &m_screen);
+        const CanvasGroup& inner = *popup->Object().Find("Inner")->Get<CanvasGroup>();
+        popup->Show();
+        EXPECT_FALSE(inner.BlocksTouches());
+        m_engine.Advance(0.6);
+        EXPECT_TRUE(inner.BlocksTouches());
+
+        Tap(*popup->Object().Find("CloseButton"));
+        EXPECT_TRUE(popup->IsClosing());
+        m_engine.Advance(0.5);
+        EXPECT_EQ(popup->Object().Find("Window")->LocalScale(), (Vec3{0, 0, 1}));
+        m_engine.Advance(0.2);
+        EXPECT_FALSE(popup);
+    }
+}
+
+TEST_F(PanelsTest, AFullScreenWindowWithoutAGroupStillShowsAndCloses) {
+    auto& panel = Build<BigPanel>(R"({"BigPanel": {}})", &m_screen);
+    panel.Show();
+    m_engine.Advance(0.5);
+    EXPECT_FALSE(panel.IsShowing());
+    panel.Close();
+    m_engine.Advance(0.5);
+    EXPECT_FALSE(panel.IsClosing());
+    EXPECT_FALSE(panel.IsShown());
+}
+
 TEST_F(PanelsTest, AnEnteringPopUpTakesNoTapsAndDropsAClose) {
     PopupPanel& popup = BuildPopup(true);
     int clicks = 0;

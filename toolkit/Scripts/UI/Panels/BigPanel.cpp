@@ -13,6 +13,10 @@ using namespace Engine;
 ENGINE_COMPONENT(BigPanel);
 
 void BigPanel::Describe(Fields& a_fields) {
+    // Unless the template names others: the group on the panel's own object, and the parts named as in a dialog.
+    if (!CGroup) CGroup = Object().Get<CanvasGroup>();
+    FindPart(Object(), "Background", Background);
+    FindPart(Object(), "CloseButton", CloseButton);
     a_fields.Optional("CGroup", CGroup);
     a_fields.Optional("Background", Background);
     a_fields.Optional("CloseButton", CloseButton);
@@ -41,11 +45,15 @@ void BigPanel::OnCloseStart() {
 
 void BigPanel::FadeTo(float a_alpha, void (BigPanel::*a_finish)()) {
     constexpr float kFadeTime = 0.4f;
-    if (!CGroup) return;
-    CGroup->SetBlocksTouches(false);
-    Tween::Fade(*CGroup, a_alpha, kFadeTime).OnComplete([panel = Ref<BigPanel>{this}, a_finish] {
+    const auto finish = [panel = Ref<BigPanel>{this}, a_finish] {
         if (panel) std::invoke(a_finish, *panel);
-    });
+    };
+    if (!CGroup) {
+        Tween::DelayedCall(*this, kFadeTime, finish);
+        return;
+    }
+    CGroup->SetBlocksTouches(false);
+    Tween::Fade(*CGroup, a_alpha, kFadeTime).OnComplete(finish);
 }
 
 }  // namespace Tavrik

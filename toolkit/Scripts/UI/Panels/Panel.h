@@ -1,6 +1,10 @@
 #pragma once
 
+#include <string_view>
+#include <type_traits>
+
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
 #include "toolkit/Scripts/UI/Panels/IPanel.h"
 
 namespace Tavrik {
@@ -22,6 +26,19 @@ public:
     void InitCloseCallbacksInUIManager(CloseStartCallback a_closeStart, CloseFinishCallback a_closeFinish) override;
 
 protected:
+    /// Fills a part that is still empty with what the object of that name below the window has, if there is one.
+    template <class T>
+    static void FindPart(const Engine::SceneObject& a_window, std::string_view a_name, Engine::Ref<T>& o_part) {
+        if (o_part) return;
+        Engine::SceneObject* object = a_window.Find(a_name);
+        if (!object) return;
+        if constexpr (std::is_same_v<T, Engine::SceneObject>) {
+            o_part = object;
+        } else {
+            o_part = object->Get<T>();
+        }
+    }
+
     virtual void OnShowStart() {}
     virtual void OnShowFinish() { IsShowingAnim = false; }
     virtual void OnCloseStart();

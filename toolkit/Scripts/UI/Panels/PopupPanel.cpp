@@ -25,6 +25,12 @@ constexpr float kUndimTime = 0.6f;
 ENGINE_COMPONENT(PopupPanel);
 
 void PopupPanel::Describe(Fields& a_fields) {
+    // Each part is found by the name that `Widgets/Dialog` and `Widgets/Popup` give it, unless the template names
+    // another.
+    FindPart(Object(), "Inner", InnerCGroup);
+    FindPart(Object(), "Window", ScalableRect);
+    FindPart(Object(), "Background", Background);
+    FindPart(Object(), "CloseButton", CloseButton);
     a_fields.Optional("InnerCGroup", InnerCGroup);
     a_fields.Optional("ScalableRect", ScalableRect);
     a_fields.Optional("Background", Background);
@@ -55,7 +61,7 @@ void PopupPanel::OnShowStart() {
             .Unscaled()
             .OnComplete([this] { OnShowFinish(); });
     } else {
-        CallLater("OnShowFinish", kEntranceTime, [this] { OnShowFinish(); });
+        Tween::DelayedCall(*this, kEntranceTime, [this] { OnShowFinish(); }).Unscaled();
     }
 }
 
@@ -67,7 +73,11 @@ void PopupPanel::OnShowFinish() {
 void PopupPanel::OnCloseStart() {
     if (InnerCGroup) InnerCGroup->SetBlocksTouches(false);
     if (ScalableRect) Tween::Kill(*ScalableRect);
-    if (Background) Tween::Fade(*Background, 0, kUndimTime).Unscaled().OnComplete([this] { OnCloseFinish(); });
+    if (Background) {
+        Tween::Fade(*Background, 0, kUndimTime).Unscaled().OnComplete([this] { OnCloseFinish(); });
+    } else {
+        Tween::DelayedCall(*this, kUndimTime, [this] { OnCloseFinish(); }).Unscaled();
+    }
     if (ScalableRect) Tween::Scale(*ScalableRect, {0, 0, 1}, kShrinkTime).Ease(EEase::InBack).Unscaled();
     Panel::OnCloseStart();
 }
