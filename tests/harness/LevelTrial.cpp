@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "game/Scripts/General/QuelborConfigs.h"
-#include "tests/harness/BoardPlayer.h"
 
 namespace Testing {
 
@@ -29,8 +28,8 @@ LevelTrial::LevelTrial(const std::string& a_template, const GameOptions& a_optio
     if (!m_game.EnterLevel()) Log::Error("The level does not start");
 }
 
-LevelTrial::Result LevelTrial::Play() {
-    BoardPlayer player{m_game, m_seed, kSecondsPerMove};
+LevelTrial::Result LevelTrial::Play(BoardPlayer::ESight a_sight) {
+    BoardPlayer player{m_game, m_seed, kSecondsPerMove, a_sight};
     const double start = Time::Now();
     const bool cleared = player.PlayLevel() == BoardPlayer::EOutcome::Won;
     return {cleared, player.Moves(), Time::Now() - start};

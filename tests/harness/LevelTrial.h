@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tests/harness/BoardChecker.h"
+#include "tests/harness/BoardPlayer.h"
 #include "tests/harness/GameDriver.h"
 
 namespace Testing {
@@ -28,7 +29,7 @@ public:
     LevelTrial(const std::string& a_template, const GameOptions& a_options);
 
     /// Without boosts, at a move every `kSecondsPerMove`.
-    Result Play();
+    Result Play(BoardPlayer::ESight a_sight = BoardPlayer::ESight::Seeing);
     /// Logged errors, and what the board's checker has found.
     std::vector<std::string> Problems();
 

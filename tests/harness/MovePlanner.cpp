@@ -1,6 +1,7 @@
 #include "tests/harness/MovePlanner.h"
 
 #include <algorithm>
+#include <set>
 
 #include "game/Scripts/Gameplay/Shelves/ShelfRigidbody.h"
 
@@ -53,7 +54,7 @@ std::optional<Board::Place> MovePlanner::Seen::Find(int a_id) const {
     return std::nullopt;
 }
 
-MovePlanner::MovePlanner() {
+MovePlanner::MovePlanner(const BlindNotes* a_notes) : m_notes(a_notes) {
     std::vector<Ref<Shelf>> waiting;
     std::ranges::copy_if(Board::Shelves(), std::back_inserter(waiting), WaitsToFall);
 
@@ -61,9 +62,10 @@ MovePlanner::MovePlanner() {
         if (!shelf->AcceptsDrops() || std::ranges::count(waiting, shelf) > 0) continue;
         Seen& seen = m_shelves.emplace_back();
         seen.shelf = shelf;
-        seen.front = Board::IdsOf(shelf->ActivePickups());
-        seen.hidden = Board::IdsOf(shelf->HiddenPickups());
-        std::erase(seen.hidden, kNoPickup);
+        for (const Ref<Pickup>& ball : shelf->ActivePickups()) seen.front.push_back(LabelOf(ball));
+        for (const Ref<Pickup>& ball : shelf->HiddenPickups()) {
+            if (ball) seen.hidden.push_back(LabelOf(ball));
+        }
         const auto isAbove = [&](const Ref<Shelf>& a_other) { return IsSameColumn(*shelf, *a_other); };
         seen.hidesMore =
             !seen.hidden.empty() || (shelf->Object().Get<ShelfRigidbody>() && std::ranges::any_of(waiting, isAbove));
@@ -71,12 +73,31 @@ MovePlanner::MovePlanner() {
             seen.withinReach.push_back(Board::IsWithinReach({shelf, slot}));
             if (seen.front[slot] != kNoPickup) ++m_inFront[seen.front[slot]];
         }
+        for (const int label : seen.front) {
+            if (label != kNoPickup) ++m_inView[label];
+        }
+        for (const int label : seen.hidden) ++m_inView[label];
     }
 }
 
-std::optional<Move> MovePlanner::BestMove() const {
-    const std::optional<Move> move = Gather();
-    return move ? move : Uncover();
+int MovePlanner::LabelOf(const Ref<Pickup>& a_ball) {
+    if (!a_ball) return kNoPickup;
+    if (!m_notes || !a_ball->IsUnknown()) return a_ball->ID;
+    const int label = kNoPickup - 1 - static_cast<int>(m_questionMarks.size());
+    m_questionMarks.emplace(label, a_ball.Get());
+    return label;
+}
+
+std::optional<Move> MovePlanner::BestMove(const std::optional<Move>& a_undone) const {
+    const auto undoes = [&](const Move& a_move) {
+        return a_undone && a_move.from.shelf == a_undone->to.shelf && a_move.from.slot == a_undone->to.slot &&
+               a_move.to.shelf == a_undone->from.shelf && a_move.to.slot == a_undone->from.slot;
+    };
+    for (const auto way : {&MovePlanner::Gather, &MovePlanner::Pair, &MovePlanner::Guess, &MovePlanner::Uncover}) {
+        const std::optional<Move> move = (this->*way)();
+        if (move && !undoes(*move)) return move;
+    }
+    return std::nullopt;
 }
 
 std::vector<Move> MovePlanner::Relays() const {
@@ -138,6 +159,107 @@ std::optional<Move> MovePlanner::MoveOnto(const Seen& a_target, const Seen& a_so
     return std::nullopt;
 }
 
+/// Puts a question mark where a pair lacks its third, when that third is not in view. A question mark that comes out
+/// of such a place in exchange is tried in that one's place.
+std::optional<Move> MovePlanner::Guess() const {
+    BestOf best;
+    for (const Seen& target : m_shelves) {
+        for (int slot = 0; slot < std::ssize(target.front); ++slot) {
+            const std::optional<int> id = PairWanting(target, slot);
+            if (!id || !target.withinReach[slot]) continue;
+            const int displaced = target.front[slot];
+            for (const Seen& source : m_shelves) {
+                // A box takes no ball in exchange.
+                if (&source == &target || (displaced != kNoPickup && source.shelf->IsBox())) continue;
+                for (int from = 0; from < std::ssize(source.front); ++from) {
+                    if (!IsQuestionMark(source.front[from]) || !source.withinReach[from]) continue;
+                    int chance = Chance(source.front[from], *id);
+                    if (chance == 0) continue;
+                    if (const std::optional<int> other = PairWanting(source, from); other && displaced != kNoPickup) {
+                        chance += Chance(displaced, *other);
+                    }
+                    best.Offer(Move{{source.shelf, from}, {target.shelf, slot}},
+                               8 * chance + 2 * target.hidesMore + source.shelf->IsBox());
+                }
+            }
+        }
+    }
+    return best.Get();
+}
+
+std::optional<int> MovePlanner::PairWanting(const Seen& a_shelf, int a_slot) const {
+    const int gap = a_shelf.front[a_slot];
+    if (a_shelf.shelf->IsBox() || std::ssize(a_shelf.front) != kMergeSize) return std::nullopt;
+    if (gap != kNoPickup && !IsQuestionMark(gap)) return std::nullopt;
+    std::set<int> pair;
+    for (int slot = 0; slot < kMergeSize; ++slot) {
+        if (slot != a_slot) pair.insert(a_shelf.front[slot]);
+    }
+    const int id = *pair.begin();
+    if (pair.size() != 1 || id < 0 || m_inView.at(id) != kMergeSize - 1) return std::nullopt;
+    return id;
+}
+
+/// Out of a thousand, the fewer the flags that it may still be and the question marks that may still be of the id.
+int MovePlanner::Chance(int a_questionMark, int a_id) const {
+    constexpr int kCertain = 1000;
+    const Pickup& ball = *m_questionMarks.at(a_questionMark);
+    if (m_notes->IsRuledOut(ball, a_id)) return 0;
+    int flags = 0;
+    for (const auto& [id, count] : m_inView) {
+        flags += id >= 0 && count < kMergeSize && !m_notes->IsRuledOut(ball, id);
+    }
+    int questionMarks = 0;
+    for (const auto& [label, other] : m_questionMarks) questionMarks += !m_notes->IsRuledOut(*other, a_id);
+    return kCertain / std::max(flags * questionMarks, 1);
+}
+
+/// Brings two alike together whose third is not in view, beside a free slot or a question mark to try there; or else
+/// takes one of them to a shelf where the other can join it.
+std::optional<Move> MovePlanner::Pair() const {
+    BestOf best;
+    if (!m_notes) return best.Get();
+    for (const Seen& target : m_shelves) {
+        if (target.shelf->IsBox() || std::ssize(target.front) != kMergeSize) continue;
+        std::vector<int> known;
+        std::ranges::copy_if(target.front, std::back_inserter(known),
+                             [&](int a_label) { return a_label != kNoPickup && !IsQuestionMark(a_label); });
+        if (known.size() > 1) continue;
+        const bool hasRoom = target.Count(kNoPickup) > 0;
+        for (const Seen& source : m_shelves) {
+            if (&source == &target || (!hasRoom && source.shelf->IsBox())) continue;
+            for (const int id : known.empty() ? source.front : known) {
+                if (id < 0 || m_inFront.at(id) != kMergeSize - 1 || m_inView.at(id) != kMergeSize - 1) continue;
+                if (source.Count(id) != 1 || (known.empty() && target.Count(kNoPickup) < kMergeSize - 1)) continue;
+                const std::optional<Board::Place> from = source.Find(id);
+                std::optional<Board::Place> to = target.Find(kNoPickup);
+                for (int slot = 0; slot < kMergeSize && !to; ++slot) {
+                    if (IsQuestionMark(target.front[slot]) && target.withinReach[slot]) to = {{target.shelf, slot}};
+                }
+                if (!from || !to) continue;
+                const bool clearsSource = source.Count(kNoPickup) == kMergeSize - 1;
+                best.Offer(Move{*from, *to}, 16 * !known.empty() + 4 * hasRoom +
+                                                 2 * (clearsSource && source.hidesMore) + source.shelf->IsBox());
+            }
+        }
+    }
+    return best.Get();
+}
+
+std::vector<Move> MovePlanner::Wanders() const {
+    std::vector<Move> moves;
+    for (const Seen& source : m_shelves) {
+        for (int slot = 0; slot < std::ssize(source.front); ++slot) {
+            if (source.front[slot] == kNoPickup || !source.withinReach[slot]) continue;
+            for (const Seen& target : m_shelves) {
+                const std::optional<Board::Place> to = target.Find(kNoPickup);
+                if (&target != &source && !target.shelf->IsBox() && to) moves.push_back({{source.shelf, slot}, *to});
+            }
+        }
+    }
+    return moves;
+}
+
 std::optional<Move> MovePlanner::Uncover() const {
     const bool mergeWaits = std::ranges::any_of(m_inFront, [](const auto& a_id) { return a_id.second >= kMergeSize; });
     BestOf best;
@@ -171,7 +293,11 @@ std::optional<Move> MovePlanner::MoveAway(const Seen& a_source, int a_id) const 
     for (const Seen& target : m_shelves) {
         const std::optional<Board::Place> to = target.Find(kNoPickup);
         if (!from || !to || &target == &a_source) continue;
-        best.Offer(Move{*from, *to}, 8 * target.Count(a_id) + 4 * !target.hidesMore - target.Count(kNoPickup));
+        // Blind, a question mark that has to go anyway is tried on a pair, and a known ball keeps out of its way.
+        const std::optional<int> pair = m_notes ? PairWanting(target, to->slot) : std::nullopt;
+        const int tries = !pair ? 0 : IsQuestionMark(a_id) && Chance(a_id, *pair) > 0 ? 1 : -1;
+        best.Offer(Move{*from, *to},
+                   8 * target.Count(a_id) + 8 * tries + 4 * !target.hidesMore - target.Count(kNoPickup));
     }
     return best.Get();
 }
