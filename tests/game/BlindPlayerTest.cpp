@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <fmt/ranges.h>
 
 #include "tests/game/BoardFixture.h"
