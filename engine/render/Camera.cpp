@@ -1,5 +1,7 @@
 #include "engine/render/Camera.h"
 
+#include <algorithm>
+
 #include "engine/assets/Fields.h"
 #include "engine/core/PerRun.h"
 #include "engine/platform/Screen.h"
@@ -46,12 +48,18 @@ Event<>& Camera::ViewRefreshed() {
 }
 
 float Camera::OrthographicSize() const {
-    return m_width > 0 ? m_width / Aspect() / 2 : m_size;
+    return m_width > 0 ? std::max(m_width / Aspect() / 2, m_leastSize) : m_size;
 }
 
 void Camera::SetOrthographicSize(float a_halfHeight) {
     m_size = a_halfHeight;
     m_width = 0;
+    ViewRefreshed().Raise();
+}
+
+void Camera::SetWidth(float a_width, float a_leastHalfHeight) {
+    m_width = a_width;
+    m_leastSize = a_leastHalfHeight;
     ViewRefreshed().Raise();
 }
 

@@ -24,6 +24,9 @@ public:
     float OrthographicSize() const;
     /// Screen canvases follow at once.
     void SetOrthographicSize(float a_halfHeight);
+    /// Shows so many world units across at any shape of the window, and never less than `a_leastHalfHeight` above and
+    /// below its centre. Screen canvases follow at once.
+    void SetWidth(float a_width, float a_leastHalfHeight = 0);
     /// Width over height.
     float Aspect() const;
     Color Background() const { return m_background; }
@@ -46,6 +49,7 @@ private:
     Color m_background{0, 0, 0, 1};
     float m_size = View{}.halfHeight;
     float m_width = 0;
+    float m_leastSize = 0;  ///< With a width.
 };
 
 }  // namespace Engine

@@ -1,3 +1,4 @@
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Slider.h"
 #include "game/Scripts/Gameplay/MergeGameMode.h"
@@ -6,6 +7,7 @@
 #include "game/Scripts/UI/GameUI/UIAdChainButton.h"
 #include "game/Scripts/UI/GameUI/UIComboTimer.h"
 #include "tests/game/GameTest.h"
+#include "tests/harness/Board.h"
 #include "toolkit/Scripts/General/Persistence.h"
 #include "toolkit/Scripts/UI/UIResVFX/UIResVFXAsync.h"
 #include "toolkit/Scripts/UI/UIResVFX/UIResVFXBunchAsync.h"
@@ -15,6 +17,10 @@ namespace {
 
 using namespace Engine;
 using namespace Quelbor;
+
+MATCHER(IsNear, "") {
+    return glm::distance(std::get<0>(arg), std::get<1>(arg)) < 1e-3f;
+}
 
 class LevelDisplay : public GameTest {
 protected:
@@ -177,6 +183,43 @@ TEST_F(LevelDisplay, KeepsItsButtonsInsideTheSafeAreaAndAboveTheBanner) {
             EXPECT_TRUE(safe.Contains(game->ToScreen(Vec3{place.max, 0}))) << name;
             EXPECT_GT(place.min.y, game->Find("Banner/Strip")->WorldRect().max.y) << name;
         }
+    }
+}
+
+/// Where the board's slots and the display's buttons stand, in shares of the screen.
+std::vector<Vec2> Picture() {
+    const Vec2 screen = Screen::Size();
+    std::vector<Vec2> shares;
+    for (const Ref<Shelf>& shelf : Board::Shelves()) {
+        for (int slot = 0; slot < std::ssize(shelf->ActivePickups()); ++slot) {
+            shares.push_back(GameDriver::ToScreen(shelf->SlotPosition(slot)) / screen);
+        }
+    }
+    for (const char* name : {"ProfileButton", "Timer", "PauseButton", "ComboBar", "HammerButton", "FreezeButton"}) {
+        shares.push_back(GameDriver::ToScreen(*GameDriver::Find(name)) / screen);
+    }
+    return shares;
+}
+
+TEST_F(LevelDisplay, FollowsEveryChangeOfTheWindowAsIfTheLevelHadBegunInIt) {
+    // A window of 420 by 1000 shows a picture of 420 by 980, with bars.
+    const std::vector<IVec2> sizes{{450, 1000}, {420, 980}, {540, 1260}, {540, 960}};
+    std::vector<std::vector<Vec2>> begunThere;
+    for (const IVec2 size : sizes) {
+        BootIntoLevel({.level = kOrdinaryLevel, .device = {.screenSize = size}});
+        begunThere.push_back(Picture());
+    }
+
+    BootIntoLevel({.level = kOrdinaryLevel, .items = {Boost("Shuffle", 9)}});
+    StartPlaying();
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        // In the middle of the balls' flight, and in the very next frame.
+        game->Tap("ShuffleButton");
+        game->Advance(0.3);
+        game->Platform().SetScreenSize(sizes[i]);
+        game->Step();
+        EXPECT_THAT(Picture(), testing::Pointwise(IsNear(), begunThere[i])) << sizes[i].x << " x " << sizes[i].y;
+        game->Advance(3);
     }
 }
 

@@ -81,7 +81,8 @@ void MergeGameMode::EndPlay() {
 void MergeGameMode::SetCameraSize() {
     const LevelObject* level = Scenes::Find<LevelObject>();
     const float boardWidth = level && level->customWidth > 0 ? level->customWidth : kUsualBoardWidth;
-    camera->SetOrthographicSize(std::max(boardWidth * kViewPerBoardWidth / camera->Aspect() / 2, kSmallestCameraSize));
+    // Kept through every change of the window's shape, so that no shelf is ever cut off.
+    camera->SetWidth(boardWidth * kViewPerBoardWidth, kSmallestCameraSize);
 }
 
 Task<> MergeGameMode::ApplyStartBoosts() {

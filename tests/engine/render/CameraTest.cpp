@@ -36,6 +36,11 @@ TEST(Camera, KeepsItsWidthInAnyWindowUntilASizeIsSet) {
     camera.SetOrthographicSize(4);
     engine.Platform().SetScreenSize({540, 960});
     EXPECT_FLOAT_EQ(camera.OrthographicSize(), 4);
+
+    camera.SetWidth(9, 9);
+    EXPECT_FLOAT_EQ(camera.OrthographicSize(), 9);
+    engine.Platform().SetScreenSize({450, 1050});
+    EXPECT_FLOAT_EQ(camera.OrthographicSize(), 10.5f);
 }
 
 TEST(Camera, AScreenCanvasFollowsCameraAndWindowWithoutADisplay) {
