@@ -18,6 +18,10 @@ struct Range {
 
 constexpr Range kHan[] = {{0x2E80, 0x303F}, {0x3400, 0x9FFF}, {0xF900, 0xFAFF}, {0xFF01, 0xFF60}, {0x20000, 0x3FFFF}};
 constexpr Range kKana[] = {{0x3040, 0x30FF}, {0x31F0, 0x31FF}, {0xFF61, 0xFF9F}};
+constexpr Range kIdeographs[] = {{0x3005, 0x3005}, {0x3400, 0x9FFF}, {0xF900, 0xFAFF}, {0x20000, 0x3FFFF}};
+constexpr Range kHiragana[] = {{0x3041, 0x309F}};
+/// With the mark that lengthens a vowel and the half-width forms, but not the dot that parts words.
+constexpr Range kKatakana[] = {{0x30A0, 0x30FA}, {0x30FC, 0x30FF}, {0x31F0, 0x31FF}, {0xFF66, 0xFF9F}};
 constexpr Range kHangul[] = {{0x1100, 0x11FF}, {0x3130, 0x318F}, {0xAC00, 0xD7FF}};
 constexpr Range kDevanagari[] = {{0x0900, 0x097F}};
 
@@ -87,6 +91,12 @@ bool CanBreakBetween(char32_t a_before, char32_t a_after) {
     if (IsDigit(a_before)) return false;
     if (IsIn(kHyphens, a_before)) return !IsDigit(a_after);
     return IsWrittenWithoutBlanks(a_before) || IsWrittenWithoutBlanks(a_after);
+}
+
+bool IsInsideWord(char32_t a_before, char32_t a_after, std::string_view a_language) {
+    if (IsIn(kHiragana, a_after)) return IsIn(kHiragana, a_before) || IsIn(kIdeographs, a_before);
+    if (IsIn(kKatakana, a_after)) return IsIn(kKatakana, a_before);
+    return a_language.starts_with("ja") && IsIn(kIdeographs, a_before) && IsIn(kIdeographs, a_after);
 }
 
 }  // namespace Engine::Characters

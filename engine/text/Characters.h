@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 /// What shaping and wrapping need to know about a code point.
 namespace Engine::Characters {
 
@@ -16,5 +18,9 @@ bool IsDevanagari(char32_t a_character);
 
 /// Whether a line may end between these neighbours. Korean, like Latin, wraps at blanks only.
 bool CanBreakBetween(char32_t a_before, char32_t a_after);
+/// Whether neighbours that may part lines belong to one word. Japanese, written without blanks, runs each word in one
+/// script: a katakana word, a Han compound with the kana that end it. Chinese gives no such sign, so each of its
+/// characters stands alone.
+bool IsInsideWord(char32_t a_before, char32_t a_after, std::string_view a_language);
 
 }  // namespace Engine::Characters

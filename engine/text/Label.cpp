@@ -11,6 +11,7 @@
 #include "engine/text/GlyphCache.h"
 #include "engine/text/Markup.h"
 #include "engine/text/TextLayout.h"
+#include "engine/text/Utf8.h"
 
 namespace Engine {
 
@@ -95,6 +96,28 @@ bool Label::HasEveryGlyph() const {
         if (a_glyph.kind == EGlyphKind::Icon) return !cache.icons[a_glyph.id];
         return a_glyph.kind == EGlyphKind::Ink && a_glyph.id == kMissingGlyph;
     });
+}
+
+std::vector<std::string> Label::Lines() const {
+    const Cache& cache = Shaped();
+    const std::u32string_view characters{cache.parsed.characters};
+    const auto characterAt = [&](size_t a_glyph) {
+        return a_glyph < cache.glyphs.size() ? cache.glyphs[a_glyph].character : characters.size();
+    };
+    std::vector<size_t> starts = LaidOut().lineStarts;
+    starts.push_back(cache.glyphs.size());
+    std::vector<std::string> lines;
+    for (size_t line = 0; line + 1 < starts.size(); ++line) {
+        const size_t begin = characterAt(starts[line]);
+        std::u32string_view text = characters.substr(begin, characterAt(starts[line + 1]) - begin);
+        if (text.ends_with(U'\n')) text.remove_suffix(1);
+        lines.push_back(EncodeUtf8(text));
+    }
+    return lines;
+}
+
+Rect Label::TextBounds() const {
+    return LaidOut().bounds;
 }
 
 void Label::Draw(DrawContext& a_context) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/text/TextStyle.h"
 #include "engine/ui/Graphic.h"
@@ -37,8 +38,14 @@ public:
     bool Fits() const;
     /// The size after shrinking.
     float ShownSize() const;
+    /// How its text is set, with the margin that an outline keeps.
+    TextStyle Style() const { return StyleWithMargin(); }
     /// False when no font has one of its characters, or an inline icon is unknown.
     bool HasEveryGlyph() const;
+    /// Each line as it is shown, without its line feed; an inline icon stands as U+FFFC.
+    std::vector<std::string> Lines() const;
+    /// What its lines cover in its object's space, a line's height each, with the outline.
+    Rect TextBounds() const;
 
     void Draw(DrawContext& a_context) override;
     void Describe(Fields& a_fields) override;

@@ -38,11 +38,14 @@ size_t ShapeRun(std::u32string_view a_text, size_t a_begin, std::string_view a_l
     return end;
 }
 
-void MarkLineStarts(std::u32string_view a_text, std::vector<ShapedGlyph>& o_glyphs) {
+void MarkLineStarts(std::u32string_view a_text, std::string_view a_language, std::vector<ShapedGlyph>& o_glyphs) {
     for (size_t i = 1; i < o_glyphs.size(); ++i) {
-        const size_t character = o_glyphs[i].character;
-        o_glyphs[i].mayStartLine = character > o_glyphs[i - 1].character &&
-                                   Characters::CanBreakBetween(a_text[character - 1], a_text[character]);
+        ShapedGlyph& glyph = o_glyphs[i];
+        const size_t character = glyph.character;
+        if (character <= o_glyphs[i - 1].character) continue;
+        glyph.mayStartLine = Characters::CanBreakBetween(a_text[character - 1], a_text[character]);
+        glyph.insideWord =
+            glyph.mayStartLine && Characters::IsInsideWord(a_text[character - 1], a_text[character], a_language);
     }
 }
 
@@ -64,7 +67,7 @@ void ShapeText(std::u32string_view a_text, std::string_view a_language, std::vec
         }
         ++at;
     }
-    MarkLineStarts(a_text, o_glyphs);
+    MarkLineStarts(a_text, a_language, o_glyphs);
 }
 
 }  // namespace Engine

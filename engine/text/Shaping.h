@@ -18,6 +18,8 @@ struct ShapedGlyph : FaceGlyph {
     EGlyphKind kind = EGlyphKind::Ink;
     EFace face = EFace::Main;
     bool mayStartLine = false;
+    /// A line that starts here splits a word, which is done only where no size keeps every word whole.
+    bool insideWord = false;
 };
 
 /// Shapes a parsed text, each stretch of it with the face that has its characters, into `o_glyphs` in place of what

@@ -43,6 +43,8 @@ TEST_F(LabelTest, WrapsBeforeItShrinksAndShrinksRatherThanSplitAWord) {
     Label& label = Build(R"("text": "三个相同的", "wrap": true)");
     EXPECT_EQ(label.ShownSize(), 100);
     EXPECT_EQ(label.PreferredSize(), Vec2(400, 225));
+    EXPECT_THAT(label.Lines(), testing::ElementsAre("三个相", "同的"));
+    EXPECT_EQ(label.TextBounds(), (Rect{{-150, -112.5f}, {150, 112.5f}}));
 
     label.SetText("Einstellungen");
     EXPECT_TRUE(label.Fits());

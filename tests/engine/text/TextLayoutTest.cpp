@@ -27,10 +27,11 @@ protected:
         return layout;
     }
 
-    /// The lines, parted by "|", in a box that is so many ems wide.
-    static std::string Wrap(std::u32string_view a_text, float a_width, ETextAlign a_align = ETextAlign::Left) {
-        const std::vector<ShapedGlyph> glyphs = Shape(a_text, "en");
-        const TextStyle style{.size = 1, .minSize = 1, .align = a_align, .wrap = true};
+    /// The lines, parted by "|", in a box that is so many ems wide, at a size of 1 or down to `a_smallest`.
+    static std::string Wrap(std::u32string_view a_text, float a_width, ETextAlign a_align = ETextAlign::Left,
+                            std::string_view a_language = "en", float a_smallest = 1) {
+        const std::vector<ShapedGlyph> glyphs = Shape(a_text, a_language);
+        const TextStyle style{.size = 1, .minSize = a_smallest, .align = a_align, .wrap = true};
         const TextLayout layout = LayOut(glyphs, style, {Vec2{0}, {a_width, 100}});
         std::u32string lines{a_text};
         for (size_t i = glyphs.size() - 1; i > 0; --i) {
@@ -113,6 +114,19 @@ TEST_F(TextLayoutTest, LinesBreakWhereTheirScriptAllows) {
     EXPECT_EQ(Wrap(U"次は「ボール」", 3), "次は|「ボー|ル」");
     EXPECT_EQ(Wrap(U"같은 공을 모으세요", 6), "같은 공을 |모으세요");
     EXPECT_EQ(Wrap(U"स्तर पूरा", 1), "स्तर |पूरा");
+}
+
+TEST_F(TextLayoutTest, JapaneseShrinksRatherThanSplitAWordAndSplitsOneOnlyWhereNoSizeKeepsItWhole) {
+    const auto wrap = [](std::u32string_view a_text, float a_width, std::string_view a_language = "ja") {
+        return Wrap(a_text, a_width, ETextAlign::Left, a_language, 0.5f);
+    };
+    EXPECT_EQ(wrap(U"シャッフル", 4), "シャッフル");
+    EXPECT_EQ(wrap(U"次の宝箱まで", 4), "次の|宝箱まで");
+    EXPECT_EQ(wrap(U"ハンマーかシャッフルで切り抜けよう！", 6), "ハンマーか|シャッフルで|切り|抜けよう！");
+    EXPECT_EQ(wrap(U"ジェム・パック", 4), "ジェム・|パック");
+    EXPECT_EQ(wrap(U"シャッフル", 2), "シャッ|フル");
+    // Chinese shows no sign of where its words end.
+    EXPECT_EQ(wrap(U"三个相同的球", 4, "zh"), "三个相同|的球");
 }
 
 TEST_F(TextLayoutTest, CentredLinesAreEvenedOut) {
