@@ -2,7 +2,14 @@
 #include <regex>
 
 #include "engine/assets/Assets.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawOrder.h"
 #include "engine/text/Label.h"
+#include "engine/text/TextLayout.h"
+#include "engine/text/Utf8.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "tests/game/GameTest.h"
 #include "tests/game/ProjectFiles.h"
 #include "tests/harness/ScreenTour.h"
@@ -101,14 +108,155 @@ Keys UsedKeys() {
     return keys;
 }
 
-/// Empty when a player can read the label.
-std::string Flaw(const Label& a_label) {
-    if (a_label.Text().find("SID_") != std::string::npos) return "is a key";
-    if (a_label.Text().find('{') != std::string::npos) return "has a placeholder left";
-    if (!a_label.HasEveryGlyph()) return "lacks a glyph";
-    if (!a_label.Fits()) return "does not fit";
-    if (a_label.ShownSize() < kReadableSize) return fmt::format("is shown at size {:.0f}", a_label.ShownSize());
+enum class EScript { None, Letters, Katakana, Hiragana, Han };
+
+EScript ScriptOf(char32_t a_character) {
+    const auto within = [&](char32_t a_first, char32_t a_last) {
+        return a_character >= a_first && a_character <= a_last;
+    };
+    if (within(0x30A0, 0x30FA) || within(0x30FC, 0x30FF)) return EScript::Katakana;
+    if (within(0x3041, 0x309F)) return EScript::Hiragana;
+    if (within(0x3400, 0x9FFF)) return EScript::Han;
+    const bool latin = within(U'0', U'9') || within(U'A', U'Z') || within(U'a', U'z');
+    const bool otherAlphabet = within(0xC0, 0x1FFF) && a_character != 0xD7 && a_character != 0xF7;
+    return latin || otherAlphabet || within(0xAC00, 0xD7AF) ? EScript::Letters : EScript::None;
+}
+
+/// A word is a run of one script; in Japanese also a Han compound with the kana that end it. Chinese shows no sign of
+/// where its words end.
+bool InOneWord(char32_t a_before, char32_t a_after) {
+    const EScript before = ScriptOf(a_before);
+    const EScript after = ScriptOf(a_after);
+    if (before == EScript::Han) {
+        return after == EScript::Hiragana || (after == EScript::Han && Locale::Get()->CurrentLanguage() == ELang::JA);
+    }
+    return before != EScript::None && before == after;
+}
+
+/// In ems, on one line.
+float WidthOf(std::u32string_view a_text) {
+    std::vector<ShapedGlyph> glyphs;
+    ShapeText(a_text, CurrentPlatform().Language(), glyphs);
+    return MeasureText(glyphs, {.size = 1}, 0).x;
+}
+
+/// A word that the label splits between two lines although it would fit on one at the label's smallest size.
+std::string SplitWord(const Label& a_label) {
+    const std::vector<std::string> lines = a_label.Lines();
+    for (size_t i = 1; i < lines.size(); ++i) {
+        const std::u32string before = DecodeUtf8(lines[i - 1]);
+        const std::u32string after = DecodeUtf8(lines[i]);
+        if (before.empty() || after.empty() || !InOneWord(before.back(), after.front())) continue;
+        size_t begin = before.size() - 1;
+        while (begin > 0 && InOneWord(before[begin - 1], before[begin])) --begin;
+        size_t end = 1;
+        while (end < after.size() && InOneWord(after[end - 1], after[end])) ++end;
+        const std::u32string word = before.substr(begin) + after.substr(0, end);
+
+        const TextStyle style = a_label.Style();
+        const Vec2 box = a_label.Object().Size() / style.minSize;
+        if (WidthOf(word) + 2 * style.margin <= box.x + 0.01f && box.y >= 1) return EncodeUtf8(word);
+    }
     return {};
+}
+
+Rect WorldRectOf(const SceneObject& a_object, const Rect& a_local) {
+    const Vec2 corner = Vec2{a_object.ToWorld(Vec3{a_local.min, 0})};
+    const Vec2 other = Vec2{a_object.ToWorld(Vec3{a_local.max, 0})};
+    return {glm::min(corner, other), glm::max(corner, other)};
+}
+
+bool Holds(const Rect& a_outer, const Rect& a_inner) {
+    constexpr float kNoise = 1e-3f;
+    return glm::all(glm::lessThanEqual(a_outer.min, a_inner.min + kNoise)) &&
+           glm::all(glm::greaterThanEqual(a_outer.max, a_inner.max - kNoise));
+}
+
+/// How far apart two rectangles are; below zero where they overlap.
+float Gap(const Rect& a_one, const Rect& a_other) {
+    const Vec2 apart = glm::max(a_one.min - a_other.max, a_other.min - a_one.max);
+    return std::max(apart.x, apart.y);
+}
+
+/// How far a picture beside a text keeps from it along its lines; below zero where it runs into it. None for one above,
+/// below or behind it.
+std::optional<float> GapBeside(const Rect& a_text, const Rect& a_picture) {
+    const float shared = std::min(a_text.max.y, a_picture.max.y) - std::max(a_text.min.y, a_picture.min.y);
+    if (shared < a_text.Size().y / 2) return std::nullopt;
+    if (a_picture.min.x <= a_text.min.x && a_picture.max.x >= a_text.max.x) return std::nullopt;
+    return a_picture.Center().x > a_text.Center().x ? a_picture.min.x - a_text.max.x : a_text.min.x - a_picture.max.x;
+}
+
+/// The room that a text keeps from the pictures beside it: half an em, and at most that many units of the screen's
+/// canvas.
+constexpr float kClearance = 0.5f;
+constexpr float kMostClearance = 20;
+
+/// The world's length of a unit of the screen's canvas.
+float CanvasUnit() {
+    const View view = Camera::MainView();
+    return view.screenSize.x / view.PixelsPerUnit() / Canvas::ScreenWidth();
+}
+
+/// A picture beside the label's text, in the same layer and clip, that runs into it or comes too near. One behind the
+/// text is only too near where one of its edges is; whatever lies behind the picture that the text stands on is
+/// hidden. One that sits on the edge of that picture, as a counter's icon does, is part of the same widget and may come
+/// up to the text but not into it.
+std::string Crowding(std::span<const DrawEntry> a_drawn, size_t a_label) {
+    const DrawEntry& entry = a_drawn[a_label];
+    const auto& label = static_cast<const Label&>(*entry.node);
+    const Rect text = WorldRectOf(label.Object(), label.TextBounds()).Intersection(entry.state.clip);
+    if (text.IsEmpty() || label.Alpha() <= 0 || entry.state.alpha <= 0) return {};
+    const float unit = CanvasUnit();
+    const float clearance =
+        std::min(kClearance * label.ShownSize() * label.Object().WorldScale().x, kMostClearance * unit);
+
+    const auto place = [&](size_t a_other) -> std::optional<Rect> {
+        const DrawEntry& other = a_drawn[a_other];
+        const auto* image = dynamic_cast<const Image*>(other.node);
+        if (a_other == a_label || !image || image->Alpha() <= 0 || other.state.alpha <= 0) return std::nullopt;
+        // A turned picture, such as a spinning sunburst, is a decoration.
+        if (std::abs(image->Object().WorldMatrix()[0][1]) > 1e-3f) return std::nullopt;
+        const Rect rect = image->Object().WorldRect().Intersection(other.state.clip);
+        return rect.IsEmpty() ? std::nullopt : std::optional{rect};
+    };
+    const auto isNeighbour = [&](size_t a_other) {
+        return a_drawn[a_other].state.key == entry.state.key && a_drawn[a_other].state.clip == entry.state.clip;
+    };
+    std::optional<Rect> ground;
+    size_t first = 0;
+    for (size_t i = 0; i < a_drawn.size(); ++i) {
+        const std::optional<Rect> rect = place(i);
+        if (!rect || !Holds(*rect, text)) continue;
+        // Covered, as by the shade behind a window.
+        if (i > a_label) return {};
+        if (!isNeighbour(i)) continue;
+        ground = rect;
+        first = i + 1;
+    }
+    for (size_t i = first; i < a_drawn.size(); ++i) {
+        const std::optional<Rect> rect = isNeighbour(i) ? place(i) : std::nullopt;
+        const std::optional<float> gap = rect ? GapBeside(text, *rect) : std::nullopt;
+        if (!gap) continue;
+        const bool onEdge = ground && !Holds(*ground, *rect) && Gap(*ground, *rect) < 0;
+        const float least = onEdge ? 0 : clearance;
+        if (i > a_label ? *gap < least : std::abs(*gap) < least) {
+            return fmt::format("comes within {:.0f} units of {}", *gap / unit, a_drawn[i].node->Object().Name());
+        }
+    }
+    return {};
+}
+
+/// Empty when a player can read the label.
+std::string Flaw(std::span<const DrawEntry> a_drawn, size_t a_label) {
+    const auto& label = static_cast<const Label&>(*a_drawn[a_label].node);
+    if (label.Text().find("SID_") != std::string::npos) return "is a key";
+    if (label.Text().find('{') != std::string::npos) return "has a placeholder left";
+    if (!label.HasEveryGlyph()) return "lacks a glyph";
+    if (!label.Fits()) return "does not fit";
+    if (label.ShownSize() < kReadableSize) return fmt::format("is shown at size {:.0f}", label.ShownSize());
+    if (const std::string word = SplitWord(label); !word.empty()) return fmt::format("splits \"{}\"", word);
+    return Crowding(a_drawn, a_label);
 }
 
 using EnglishTexts = GameTest;
@@ -179,14 +327,18 @@ TEST_P(Language, IsPickedByTheDeviceAndHasEveryTextWithItsPlaceholdersAndGlyphs)
 TEST_P(Language, CanBeReadOnEveryScreen) {
     std::map<std::string, std::string> firstStopByFlaw;
     const auto readLabels = [&](const std::string& a_stop, GameDriver&) {
-        const std::vector<Label*> labels = Scenes::FindAll<Label>();
-        EXPECT_THAT(labels, testing::Not(testing::IsEmpty())) << a_stop;
-        for (const Label* label : labels) {
-            if (const std::string flaw = label->Text().empty() ? "" : Flaw(*label); !flaw.empty()) {
+        const std::span<const DrawEntry> drawn = DrawOrder::Collect();
+        int labels = 0;
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            const auto* label = dynamic_cast<const Label*>(drawn[i].node);
+            if (!label || label->Text().empty()) continue;
+            ++labels;
+            if (const std::string flaw = Flaw(drawn, i); !flaw.empty()) {
                 firstStopByFlaw.emplace(fmt::format("{} \"{}\" {}", label->Object().Name(), label->Text(), flaw),
                                         a_stop);
             }
         }
+        EXPECT_GT(labels, 0) << a_stop;
     };
     EXPECT_THAT(ScreenTour::Run({.device = Device()}, readLabels), testing::IsEmpty());
     for (const auto& [flaw, stop] : firstStopByFlaw) ADD_FAILURE() << stop << ": " << flaw;
