@@ -9,7 +9,7 @@ namespace Engine {
 
 /// A tween's settings and how far it has come. One with steps is a sequence.
 struct TweenState {
-    bool IsAlive() const { return !killed && !complete && lease.Holds(); }
+    bool IsAlive() const { return !killed && !complete && lease.Holds() && owner.Holds(); }
 
     /// Gives the time left over when the tween completes within these seconds.
     std::optional<double> Advance(double a_seconds);
@@ -18,6 +18,7 @@ struct TweenState {
     void RewindLoop();
 
     Lease lease;
+    Lease owner;
     const SceneObject* target = nullptr;
     float duration = 0;
     float delay = 0;
@@ -169,6 +170,10 @@ Tween Tween::Loops(int a_count, ELoop a_kind) {
 
 Tween Tween::Unscaled(bool a_unscaled) {
     return With(&TweenState::clock, a_unscaled ? EClock::Unscaled : EClock::Game);
+}
+
+Tween Tween::Owner(const Tracked& a_owner) {
+    return With(&TweenState::owner, Lease{a_owner});
 }
 
 Tween Tween::OnStart(Callback a_call) {

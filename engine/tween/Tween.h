@@ -16,8 +16,8 @@ struct TweenState;
 enum class ELoop { Restart, Yoyo };
 
 /// The handle of an animation over time. A tween plays by itself, on game time and with OutQuad unless told otherwise,
-/// takes its start value when its delay is over, and ends with its target (but not when that is only deactivated).
-/// A component may stand wherever an object is asked for.
+/// takes its start value when its delay is over, and ends with its target (but not when that is only deactivated),
+/// and with its owner when it has one. A component may stand wherever an object is asked for.
 class Tween {
 public:
     using Callback = std::function<void()>;
@@ -72,7 +72,9 @@ public:
     Tween Ease(Curve a_curve);
     Tween Loops(int a_count, ELoop a_kind = ELoop::Restart);
     Tween Unscaled(bool a_unscaled = true);
-    /// Callbacks may capture what lives at least as long as the target; anything else as a `Ref`.
+    /// Ends it when the owner is destroyed too, so that its callbacks may capture the owner.
+    Tween Owner(const Tracked& a_owner);
+    /// Callbacks may capture what lives at least as long as the target or the owner; anything else as a `Ref`.
     Tween OnStart(Callback a_call);
     Tween OnUpdate(Callback a_call);
     Tween OnComplete(Callback a_call);

@@ -60,6 +60,21 @@ TEST_F(Tweens, EndWithoutCompletingWhenKilledOrWhenTheTargetGoes) {
     EXPECT_TRUE(called) << "a delayed call has no target";
 }
 
+TEST_F(Tweens, EndWithTheirOwnerAsWithTheirTarget) {
+    SceneObject& owner = SceneObject::Create("Owner");
+    int updates = 0;
+    bool completed = false;
+    Tween::MoveLocalX(thing, 1, 1).Owner(owner).OnUpdate([&] { ++updates; }).OnComplete([&] { completed = true; });
+    engine.Advance(0.5);
+    const int before = updates;
+    EXPECT_GT(before, 0);
+    owner.Destroy();
+    engine.Advance(1);
+    EXPECT_LE(updates, before + 1) << "it may play the frame in which the owner goes";
+    EXPECT_FALSE(completed);
+    EXPECT_LT(X(), 1);
+}
+
 TEST_F(Tweens, OnlyUnscaledOnesPlayAtTimeScaleZero) {
     Time::SetScale(0);
     Tween::MoveLocalX(thing, 1, 1);

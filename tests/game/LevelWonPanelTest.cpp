@@ -57,6 +57,13 @@ TEST_F(LevelWonPanel, ThePlainClaimComesLateAddsNothingAndOpensOneStartPanelThat
     EXPECT_FALSE(game->Find("CloseButton"));
 }
 
+TEST_F(LevelWonPanel, TheStartPanelOpensAlsoWhenTheClaimedPanelIsGoneAtOnce) {
+    WinLastTutorialLevel();
+    game->TapWhenReady("ClaimButton");
+    game->Find("UILevelFinishPanel")->DestroyNow();
+    EXPECT_TRUE(game->WaitForPanel<UIStartGamePanel>());
+}
+
 TEST_F(LevelWonPanel, ItsLeaderboardCountsTheLevelsStarsIntoThePlayersRow) {
     WinLastTutorialLevel();
     const SceneObject& rows = *game->Find("Rows");

@@ -29,6 +29,12 @@ public:
         StartTask(ShowPanel<T>(true));
     }
 
+    /// The same, right above a window that may be closing by then, so that what opens over that one stays on top.
+    template <class T>
+    void OpenPanelAbove(Engine::SceneObject& a_below) {
+        StartTask(ShowPanelAbove<T>(a_below));
+    }
+
     /// Closes the first active one.
     template <class T>
     void ClosePanel() {
@@ -58,6 +64,11 @@ public:
 
 private:
     Engine::Task<Tavrik::Panel*> CreatePanel(std::string_view a_type, bool a_show);
+    template <class T>
+    Engine::Task<> ShowPanelAbove(Engine::Ref<Engine::SceneObject> a_below) {
+        T* panel = co_await ShowPanel<T>(true);
+        if (panel && a_below) panel->Object().SetSiblingIndex(a_below->SiblingIndex() + 1);
+    }
 
     Engine::Ref<SceneUI> m_sceneUI;
     Engine::Ref<Engine::SceneObject> m_panelsOnTop;

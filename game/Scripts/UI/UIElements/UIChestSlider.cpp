@@ -32,6 +32,7 @@ void UIChestSlider::BeginPlay() {
     m_slider->SetValue(Share(m_chestProgress->amount - 1));
     Tween::Property(*m_slider, &Slider::Value, &Slider::SetValue, Share(m_chestProgress->amount), kFillSeconds)
         .Delay(kFillDelay)
+        .Owner(*this)
         .OnComplete([this] {
             if (IsDue()) StartTask(ChestRoutine());
         });

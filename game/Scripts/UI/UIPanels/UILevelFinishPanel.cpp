@@ -70,6 +70,7 @@ void UILevelFinishPanel::SwingMarker() {
     Tween::MoveLocalX(*m_multiplier, swingEnd, kSwingSeconds)
         .Ease(EEase::InOutQuart)
         .Loops(Tween::kForever, ELoop::Yoyo)
+        .Owner(*this)
         .OnUpdate([this] { FollowMarker(); });
 }
 
@@ -77,7 +78,7 @@ void UILevelFinishPanel::RevealClaimButton() {
     m_claimButton->Object().SetLocalScale(Vec3{0});
     // However small it is drawn, a button takes touches over a finger's width.
     m_claimButton->SetInteractable(false);
-    Tween::Scale(*m_claimButton, Vec3{1}, kClaimGrowSeconds).Delay(kClaimDelay).OnStart([this] {
+    Tween::Scale(*m_claimButton, Vec3{1}, kClaimGrowSeconds).Delay(kClaimDelay).Owner(*this).OnStart([this] {
         m_claimButton->SetInteractable(true);
     });
 }
@@ -121,14 +122,9 @@ void UILevelFinishPanel::OnFinishInter() {
     if (TheGameMode::I().Level() < std::ssize(QuelborConfigs::GetTutorialItems()) - 1) {
         QuelborStatics::LoadScene(QuelborStatics::LevelScene());
     } else {
-        StartTask(OpenStartPanel());
+        // Right above this panel, so that the rewards of the chest stay on top. The scene's UI outlives the close.
+        TheGameMode::I().GetUI().OpenPanelAbove<UIStartGamePanel>(Object());
     }
-}
-
-Task<> UILevelFinishPanel::OpenStartPanel() {
-    auto* panel = co_await TheGameMode::I().GetUI().ShowPanel<UIStartGamePanel>(true);
-    // Right above this panel, so that the rewards of the chest stay on top.
-    if (panel) panel->Object().SetSiblingIndex(Object().SiblingIndex() + 1);
 }
 
 }  // namespace Quelbor

@@ -31,7 +31,6 @@ private:
     void OnClaimAdClick();
     void OnFinishAds(bool a_success);
     void OnFinishInter();
-    Engine::Task<> OpenStartPanel();
 
     Engine::Ref<Engine::Button> m_claimButton;
     Engine::Ref<Engine::Button> m_claimAdButton;

@@ -45,15 +45,13 @@ void BigPanel::OnCloseStart() {
 
 void BigPanel::FadeTo(float a_alpha, void (BigPanel::*a_finish)()) {
     constexpr float kFadeTime = 0.4f;
-    const auto finish = [panel = Ref<BigPanel>{this}, a_finish] {
-        if (panel) std::invoke(a_finish, *panel);
-    };
+    const auto finish = [this, a_finish] { std::invoke(a_finish, *this); };
     if (!CGroup) {
         Tween::DelayedCall(*this, kFadeTime, finish);
         return;
     }
     CGroup->SetBlocksTouches(false);
-    Tween::Fade(*CGroup, a_alpha, kFadeTime).OnComplete(finish);
+    Tween::Fade(*CGroup, a_alpha, kFadeTime).Owner(*this).OnComplete(finish);
 }
 
 }  // namespace Tavrik

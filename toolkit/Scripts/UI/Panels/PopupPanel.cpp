@@ -43,11 +43,6 @@ void PopupPanel::OnStart() {
     if (CloseButton) CloseButton->e_onClick.Subscribe(*this, &PopupPanel::Close);
 }
 
-void PopupPanel::OnDestroy() {
-    if (ScalableRect) Tween::Kill(*ScalableRect);
-    if (Background) Tween::Kill(*Background);
-}
-
 void PopupPanel::OnShowStart() {
     Object().SetActive(true);
     if (InnerCGroup) InnerCGroup->SetBlocksTouches(false);
@@ -59,6 +54,7 @@ void PopupPanel::OnShowStart() {
         ScalableRect->SetLocalScale(Vec3{1});
         Tween::PunchScale(*ScalableRect, kEntrancePunch, kEntranceTime, kEntranceVibrations, /*a_elasticity=*/1)
             .Unscaled()
+            .Owner(*this)
             .OnComplete([this] { OnShowFinish(); });
     } else {
         Tween::DelayedCall(*this, kEntranceTime, [this] { OnShowFinish(); }).Unscaled();
@@ -74,7 +70,7 @@ void PopupPanel::OnCloseStart() {
     if (InnerCGroup) InnerCGroup->SetBlocksTouches(false);
     if (ScalableRect) Tween::Kill(*ScalableRect);
     if (Background) {
-        Tween::Fade(*Background, 0, kUndimTime).Unscaled().OnComplete([this] { OnCloseFinish(); });
+        Tween::Fade(*Background, 0, kUndimTime).Unscaled().Owner(*this).OnComplete([this] { OnCloseFinish(); });
     } else {
         Tween::DelayedCall(*this, kUndimTime, [this] { OnCloseFinish(); }).Unscaled();
     }

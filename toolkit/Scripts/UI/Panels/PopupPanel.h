@@ -20,7 +20,6 @@ public:
 
 protected:
     void OnStart() override;
-    void OnDestroy() override;
     void OnShowStart() override;
     void OnShowFinish() override;
     void OnCloseStart() override;

@@ -35,11 +35,13 @@ void UIResVFXAsync::SetDistort(int a_index, Ref<SceneObject> a_dest, Ref<SceneOb
         .Ease(EEase::OutSine)
         .Delay(delay)
         .Unscaled(m_ignoreTimeScale)
+        .Owner(*this)
         .OnStart([this] { Object().SetActive(true); });
     Tween::Scale(*this, Vec3{Object().LocalScale().x * kGrowth}, DistortDuration)
         .Ease(EEase::OutCirc)
         .Delay(delay)
         .Unscaled(m_ignoreTimeScale)
+        .Owner(*this)
         .OnComplete([this] { Fly(); });
 }
 
@@ -63,7 +65,9 @@ void UIResVFXAsync::Fly() {
             .Ease(EEase::Linear)
             .Unscaled(m_ignoreTimeScale);
     }
-    Tween::Scale(*this, Vec3{EndScale}, PathDuration).Unscaled(m_ignoreTimeScale).OnComplete([this] { Land(); });
+    Tween::Scale(*this, Vec3{EndScale}, PathDuration).Unscaled(m_ignoreTimeScale).Owner(*this).OnComplete([this] {
+        Land();
+    });
 }
 
 void UIResVFXAsync::Land() {
