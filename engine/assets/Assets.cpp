@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/Application.h"
-#include "engine/assets/Blueprint.h"
+#include "engine/assets/detail/Blueprint.h"
 #include "engine/core/Files.h"
-#include "engine/scene/ObjectBuilder.h"
-#include "engine/scene/World.h"
+#include "engine/scene/detail/ObjectBuilder.h"
+#include "engine/scene/detail/World.h"
 
 namespace Engine::Assets {
 namespace {

@@ -7,8 +7,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/assets/AssetFault.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/detail/AssetFault.h"
 #include "engine/core/PerRun.h"
 
 namespace Engine {

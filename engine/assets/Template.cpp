@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/assets/Assets.h"
-#include "engine/assets/Blueprint.h"
 #include "engine/assets/Project.h"
+#include "engine/assets/detail/Blueprint.h"
 
 namespace Engine {
 

@@ -5,7 +5,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/core/PerRun.h"
-#include "engine/physics/ColliderSet.h"
+#include "engine/physics/detail/ColliderSet.h"
 
 namespace Engine {
 

@@ -6,8 +6,8 @@
 #include "engine/assets/Project.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
-#include "engine/physics/BodySimulation.h"
-#include "engine/physics/ColliderSet.h"
+#include "engine/physics/detail/BodySimulation.h"
+#include "engine/physics/detail/ColliderSet.h"
 
 namespace Engine::Physics {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/core/PerRun.h"
-#include "engine/physics/BodySimulation.h"
+#include "engine/physics/detail/BodySimulation.h"
 
 namespace Engine {
 

@@ -2,7 +2,7 @@
 
 #include <box2d/b2_collision.h>
 
-#include "engine/physics/Box2dShape.h"
+#include "engine/physics/detail/Box2dShape.h"
 
 namespace Engine {
 

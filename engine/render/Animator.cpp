@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/assets/AssetFault.h"
 #include "engine/assets/Fields.h"
+#include "engine/assets/detail/AssetFault.h"
 
 namespace Engine {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/render/Atlas.h"
-#include "engine/render/Batcher.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/detail/Atlas.h"
+#include "engine/render/detail/Batcher.h"
 
 namespace Engine {
 namespace {

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "engine/render/AtlasRegion.h"
-#include "engine/render/PictureLoader.h"
 #include "engine/render/View.h"
+#include "engine/render/detail/PictureLoader.h"
 
 namespace Engine {
 

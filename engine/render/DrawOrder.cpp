@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/PerRun.h"
-#include "engine/render/DrawTree.h"
+#include "engine/render/detail/DrawTree.h"
 
 namespace Engine::DrawOrder {
 namespace {

@@ -4,13 +4,13 @@
 #include "engine/core/PerRun.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
-#include "engine/render/Atlas.h"
-#include "engine/render/Batcher.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugLines.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/DrawOrder.h"
-#include "engine/render/PictureLoader.h"
+#include "engine/render/detail/Atlas.h"
+#include "engine/render/detail/Batcher.h"
+#include "engine/render/detail/PictureLoader.h"
 
 namespace Engine::Renderer {
 namespace {

@@ -1,8 +1,8 @@
 #include "engine/render/Sprite.h"
 
 #include "engine/assets/Fields.h"
-#include "engine/render/Atlas.h"
 #include "engine/render/Sprites.h"
+#include "engine/render/detail/Atlas.h"
 
 namespace Engine {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/FindByName.h"
-#include "engine/scene/ObjectBuilder.h"
-#include "engine/scene/World.h"
+#include "engine/scene/detail/FindByName.h"
+#include "engine/scene/detail/ObjectBuilder.h"
+#include "engine/scene/detail/World.h"
 
 namespace Engine {
 

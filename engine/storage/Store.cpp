@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
-#include "engine/storage/StoreFile.h"
+#include "engine/storage/detail/StoreFile.h"
 
 namespace Engine::Store {
 namespace {

@@ -8,10 +8,10 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Sprites.h"
-#include "engine/text/GlyphCache.h"
 #include "engine/text/Markup.h"
-#include "engine/text/TextLayout.h"
 #include "engine/text/Utf8.h"
+#include "engine/text/detail/GlyphCache.h"
+#include "engine/text/detail/TextLayout.h"
 
 namespace Engine {
 
@@ -206,6 +206,12 @@ void Label::DrawIcons(DrawContext& a_context) const {
         const Vec2 size = icon->size * (kIconSize * layout.size / std::max(icon->size.x, icon->size.y));
         a_context.DrawSprite(*icon, Rect::Around(center, size), Color{.a = Alpha()});
     }
+}
+
+float Label::WidthInEms(std::u32string_view a_text) {
+    std::vector<ShapedGlyph> glyphs;
+    ShapeText(a_text, CurrentPlatform().Language(), glyphs);
+    return MeasureText(glyphs, {.size = 1}, 0).x;
 }
 
 }  // namespace Engine

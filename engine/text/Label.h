@@ -46,6 +46,8 @@ public:
     std::vector<std::string> Lines() const;
     /// What its lines cover in its object's space, a line's height each, with the outline.
     Rect TextBounds() const;
+    /// How wide a text stands on one line at size 1, in the device's language.
+    static float WidthInEms(std::u32string_view a_text);
 
     void Draw(DrawContext& a_context) override;
     void Describe(Fields& a_fields) override;

@@ -5,8 +5,8 @@
 #include "engine/core/PerRun.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/HitTest.h"
 #include "engine/ui/PointerHandler.h"
+#include "engine/ui/detail/HitTest.h"
 
 namespace Engine::PointerRouter {
 namespace {

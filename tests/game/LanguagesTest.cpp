@@ -6,7 +6,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/text/Label.h"
-#include "engine/text/TextLayout.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -135,9 +134,7 @@ bool InOneWord(char32_t a_before, char32_t a_after) {
 
 /// In ems, on one line.
 float WidthOf(std::u32string_view a_text) {
-    std::vector<ShapedGlyph> glyphs;
-    ShapeText(a_text, CurrentPlatform().Language(), glyphs);
-    return MeasureText(glyphs, {.size = 1}, 0).x;
+    return Label::WidthInEms(a_text);
 }
 
 /// A word that the label splits between two lines although it would fit on one at the label's smallest size.

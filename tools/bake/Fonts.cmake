@@ -1,4 +1,4 @@
-# Links the system's font files into the asset folder, where engine/text/Fonts.cpp looks for them.
+# Links the system's font files into the asset folder, where engine/text/detail/Fonts.cpp looks for them.
 set(QUELBOR_FONT_FOLDERS /usr/share/fonts /usr/local/share/fonts CACHE STRING "Where to look for the game's fonts")
 
 file(MAKE_DIRECTORY ${QUELBOR_ASSETS}/Fonts)

@@ -1,4 +1,4 @@
-#include "engine/assets/AssetFault.h"
+#include "engine/assets/detail/AssetFault.h"
 
 #include <set>
 #include <string>

@@ -1,4 +1,4 @@
-#include "engine/physics/BodySimulation.h"
+#include "engine/physics/detail/BodySimulation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>
 
-#include "engine/physics/Box2dShape.h"
+#include "engine/physics/detail/Box2dShape.h"
 
 namespace Engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/physics/Box2dShape.h"
+#include "engine/physics/detail/Box2dShape.h"
 
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_polygon_shape.h>

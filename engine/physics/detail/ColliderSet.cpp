@@ -1,4 +1,4 @@
-#include "engine/physics/ColliderSet.h"
+#include "engine/physics/detail/ColliderSet.h"
 
 #include <algorithm>
 #include <utility>

@@ -2,13 +2,13 @@
 
 #include <utility>
 
-#include "engine/platform/sdl/SdlDisplay.h"
+#include "engine/platform/OffscreenDisplay.h"
 
 namespace Engine {
 
 HeadlessPlatform::HeadlessPlatform(HeadlessOptions a_options)
     : m_options(std::move(a_options)), m_now(m_options.startTime) {
-    if (m_options.draw) m_display = SdlDisplay::CreateOffscreen(m_options.screenSize);
+    if (m_options.draw) m_display = CreateOffscreenDisplay(m_options.screenSize);
 }
 
 HeadlessPlatform::~HeadlessPlatform() = default;
@@ -20,7 +20,7 @@ void HeadlessPlatform::PassTime(double a_seconds) {
 
 void HeadlessPlatform::SetScreenSize(IVec2 a_size) {
     m_options.screenSize = a_size;
-    if (m_display) m_display->ResizeOffscreen(a_size);
+    if (m_display) ResizeOffscreenDisplay(*m_display, a_size);
 }
 
 PlatformEvents HeadlessPlatform::Poll(bool) {

@@ -10,7 +10,7 @@
 
 namespace Engine {
 
-class SdlDisplay;
+class Display;
 
 /// How a headless device starts out.
 struct HeadlessOptions {
@@ -99,7 +99,7 @@ private:
     std::chrono::system_clock::time_point m_now;
     TimeZone m_timeZone;
     PlatformEvents m_events;
-    std::unique_ptr<SdlDisplay> m_display;
+    std::unique_ptr<Display> m_display;
     std::optional<Rect> m_safeArea;
     std::optional<Rect> m_textInputField;
     int m_targetFrameRate = 0;  ///< Until the game sets one.

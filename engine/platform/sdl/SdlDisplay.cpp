@@ -7,6 +7,7 @@
 #include <png.h>
 
 #include "engine/core/Log.h"
+#include "engine/platform/OffscreenDisplay.h"
 
 namespace Engine {
 namespace {
@@ -250,6 +251,14 @@ bool SdlDisplay::SavePng(const Bitmap& a_bitmap, const std::filesystem::path& a_
                     .format = PNG_FORMAT_RGBA};
     return png_image_write_to_file(&image, a_file.c_str(), 0, a_bitmap.pixels.data(), RowBytes(a_bitmap.size),
                                    nullptr) != 0;
+}
+
+std::unique_ptr<Display> CreateOffscreenDisplay(IVec2 a_size) {
+    return SdlDisplay::CreateOffscreen(a_size);
+}
+
+void ResizeOffscreenDisplay(Display& a_display, IVec2 a_size) {
+    static_cast<SdlDisplay&>(a_display).ResizeOffscreen(a_size);
 }
 
 }  // namespace Engine

@@ -1,4 +1,4 @@
-#include "engine/render/Atlas.h"
+#include "engine/render/detail/Atlas.h"
 
 #include <algorithm>
 #include <limits>

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/render/AtlasRegion.h"
-#include "engine/render/RectPacker.h"
+#include "engine/render/detail/RectPacker.h"
 
 namespace Engine {
 

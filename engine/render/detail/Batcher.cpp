@@ -1,4 +1,4 @@
-#include "engine/render/Batcher.h"
+#include "engine/render/detail/Batcher.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
-#include "engine/render/DrawTree.h"
+#include "engine/render/detail/DrawTree.h"
 
 #include <utility>
 
-#include "engine/scene/World.h"
+#include "engine/scene/detail/World.h"
 
 namespace Engine {
 

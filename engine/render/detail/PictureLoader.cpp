@@ -1,4 +1,4 @@
-#include "engine/render/PictureLoader.h"
+#include "engine/render/detail/PictureLoader.h"
 
 #include <algorithm>
 #include <atomic>
@@ -10,7 +10,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
-#include "engine/render/Atlas.h"
+#include "engine/render/detail/Atlas.h"
 
 namespace Engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/render/RectPacker.h"
+#include "engine/render/detail/RectPacker.h"
 
 #include <algorithm>
 #include <limits>

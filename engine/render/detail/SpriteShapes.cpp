@@ -1,4 +1,4 @@
-#include "engine/render/SpriteShapes.h"
+#include "engine/render/detail/SpriteShapes.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "engine/scene/ComponentTypes.h"
+#include "engine/scene/detail/ComponentTypes.h"
 
 #include <typeindex>
 #include <unordered_map>

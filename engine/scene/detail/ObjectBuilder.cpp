@@ -1,10 +1,10 @@
-#include "engine/scene/ObjectBuilder.h"
+#include "engine/scene/detail/ObjectBuilder.h"
 
-#include "engine/assets/Blueprint.h"
 #include "engine/assets/PoseData.h"
+#include "engine/assets/detail/Blueprint.h"
 #include "engine/core/Log.h"
-#include "engine/scene/ComponentTypes.h"
-#include "engine/scene/World.h"
+#include "engine/scene/detail/ComponentTypes.h"
+#include "engine/scene/detail/World.h"
 
 namespace Engine {
 

@@ -1,4 +1,4 @@
-#include "engine/storage/StoreFile.h"
+#include "engine/storage/detail/StoreFile.h"
 
 #include <algorithm>
 #include <array>

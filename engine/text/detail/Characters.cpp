@@ -1,4 +1,4 @@
-#include "engine/text/Characters.h"
+#include "engine/text/detail/Characters.h"
 
 #include <algorithm>
 #include <span>

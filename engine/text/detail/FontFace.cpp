@@ -1,4 +1,4 @@
-#include "engine/text/FontFace.h"
+#include "engine/text/detail/FontFace.h"
 
 #include <algorithm>
 #include <cmath>

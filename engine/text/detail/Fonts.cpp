@@ -1,4 +1,4 @@
-#include "engine/text/Fonts.h"
+#include "engine/text/detail/Fonts.h"
 
 #include <array>
 #include <optional>
@@ -6,7 +6,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
-#include "engine/text/Characters.h"
+#include "engine/text/detail/Characters.h"
 
 namespace Engine::Fonts {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/text/FontFace.h"
+#include "engine/text/detail/FontFace.h"
 
 namespace Engine {
 

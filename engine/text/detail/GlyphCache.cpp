@@ -1,4 +1,4 @@
-#include "engine/text/GlyphCache.h"
+#include "engine/text/detail/GlyphCache.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/AtlasRegion.h"
-#include "engine/text/Fonts.h"
+#include "engine/text/detail/Fonts.h"
 
 namespace Engine {
 

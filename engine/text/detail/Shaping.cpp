@@ -1,9 +1,9 @@
-#include "engine/text/Shaping.h"
+#include "engine/text/detail/Shaping.h"
 
 #include <span>
 
-#include "engine/text/Characters.h"
 #include "engine/text/Markup.h"
+#include "engine/text/detail/Characters.h"
 
 namespace Engine {
 namespace {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/text/Fonts.h"
+#include "engine/text/detail/Fonts.h"
 
 namespace Engine {
 

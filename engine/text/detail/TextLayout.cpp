@@ -1,4 +1,4 @@
-#include "engine/text/TextLayout.h"
+#include "engine/text/detail/TextLayout.h"
 
 #include <algorithm>
 #include <limits>

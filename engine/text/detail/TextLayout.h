@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/text/Shaping.h"
 #include "engine/text/TextStyle.h"
+#include "engine/text/detail/Shaping.h"
 
 namespace Engine {
 

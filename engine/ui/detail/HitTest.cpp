@@ -1,4 +1,4 @@
-#include "engine/ui/HitTest.h"
+#include "engine/ui/detail/HitTest.h"
 
 #include <algorithm>
 #include <limits>

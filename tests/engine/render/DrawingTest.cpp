@@ -1,7 +1,7 @@
-#include "engine/render/Atlas.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sprites.h"
+#include "engine/render/detail/Atlas.h"
 #include "engine/ui/Image.h"
 #include "tests/engine/render/DrawingFixture.h"
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/render/RectPacker.h"
+#include "engine/render/detail/RectPacker.h"
 
 namespace Testing {
 namespace {

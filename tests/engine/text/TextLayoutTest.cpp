@@ -4,8 +4,8 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/text/TextLayout.h"
 #include "engine/text/Utf8.h"
+#include "engine/text/detail/TextLayout.h"
 #include "tests/support/TestEngine.h"
 
 namespace Engine {
