@@ -28,7 +28,8 @@ constexpr float kMergeSnapSeconds = 0.05f;
 constexpr float kMergeFlightSeconds = 0.25f;
 constexpr float kMergePunchDelay = 0.2f;
 constexpr float kMergePunchStrength = 0.4f;
-constexpr float kMergeSeconds = 0.4f;
+/// The punch of the middle ball of a merge, and its wait before it goes.
+constexpr float kMiddleMergeSeconds = 0.4f;
 
 }  // namespace
 
@@ -136,10 +137,10 @@ void Pickup::DoMergeAnimation() {
 }
 
 Task<> Pickup::MergeInTheMiddle() {
-    QuelborStatics::DoDefaultPunchScale(*this, 1, kMergePunchDelay, {}, {}, kMergePunchStrength, kMergeSeconds);
+    QuelborStatics::DoDefaultPunchScale(*this, 1, kMergePunchDelay, {}, {}, kMergePunchStrength, kMiddleMergeSeconds);
     Tween::MoveLocal(*this, {m_currentShelf->PositionByIdx(kMiddleSlot), 0, 0}, kMergeSnapSeconds);
     DoFaceConnect();
-    co_await Wait(kMergeSeconds);
+    co_await Wait(kMiddleMergeSeconds);
     SpawnEffect(Constants::VFX::VFX_MergePickup, QuelborStatics::Center(*this));
     Remove();
 }

@@ -22,7 +22,8 @@ using namespace Engine;
 namespace {
 
 constexpr auto kPickupTag = "PickupItem";
-constexpr float kMergeSeconds = 0.5f;
+/// How long a shelf counts as merging after its three balls have gone: it takes no move, and its hidden row waits.
+constexpr float kShelfMergingSeconds = 0.5f;
 constexpr float kMoveForwardSeconds = 0.25f;
 constexpr float kLineArrivalSeconds = 0.5f;
 constexpr float kLateMergeSeconds = 0.45f;
@@ -99,7 +100,7 @@ Task<> Shelf::Merge() {
     MergeGameMode::Instance()->OnMerge(this, id);
     VibroController::Vibrate();
 
-    co_await Wait(kMergeSeconds);
+    co_await Wait(kShelfMergingSeconds);
     m_merging = false;
     TryUnlockHiddenLine();
 }
