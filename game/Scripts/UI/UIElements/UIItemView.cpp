@@ -3,32 +3,16 @@
 #include "engine/core/Log.h"
 #include "game/Scripts/General/Constants.h"
 #include "game/Scripts/General/QuelborStatics.h"
+#include "game/Scripts/UI/UIElements/ItemViews.h"
 
 namespace Quelbor {
 
 using namespace Engine;
 using namespace Tavrik;
 using namespace Constants::Inventory;
+using namespace ItemViews;
 
 ENGINE_COMPONENT(UIItemView);
-
-bool UIItemView::CheckItem(const Item* a_item) {
-    if (!a_item) Log::Error("WRONG!");
-    return a_item != nullptr;
-}
-
-std::string_view UIItemView::CoinsIcon(int a_amount) {
-    constexpr int kSmallestHeap = 2000;
-    constexpr int kLargestHeap = 10000;
-    if (a_amount < kSmallestHeap) return "SOFT_3";
-    return a_amount > kLargestHeap ? "SOFT_5" : "SOFT_4";
-}
-
-std::string UIItemView::DurationText(int a_seconds) {
-    constexpr int kMinute = 60;
-    constexpr int kHour = 60 * kMinute;
-    return a_seconds >= kHour ? fmt::format("{}h", a_seconds / kHour) : fmt::format("{} min", a_seconds / kMinute);
-}
 
 void UIItemView::Init(const Item* a_item, bool a_useX) {
     if (!CheckItem(a_item)) return;

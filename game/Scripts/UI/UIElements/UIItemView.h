@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "engine/text/Label.h"
@@ -12,13 +11,6 @@ namespace Quelbor {
 /// An item's icon and amount.
 class UIItemView final : public Engine::Component {
 public:
-    /// False, after an error, when a view was given no item.
-    static bool CheckItem(const Tavrik::Item* a_item);
-    /// The shop icon of a heap of that many coins.
-    static std::string_view CoinsIcon(int a_amount);
-    /// "2h" or "30 min".
-    static std::string DurationText(int a_seconds);
-
     /// Infinite lives are shown as a duration.
     void Init(const Tavrik::Item* a_item, bool a_useX);
     /// As coins, with the plain amount.

@@ -2,6 +2,7 @@
 
 #include "game/Scripts/General/Constants.h"
 #include "game/Scripts/General/QuelborStatics.h"
+#include "game/Scripts/UI/UIElements/ItemViews.h"
 #include "game/Scripts/UI/UIElements/UIItemView.h"
 
 namespace Quelbor {
@@ -13,14 +14,14 @@ using namespace Constants::Inventory;
 ENGINE_COMPONENT(UIRewardItemView);
 
 void UIRewardItemView::InitShopItem(const Item* a_item) {
-    if (!UIItemView::CheckItem(a_item)) return;
+    if (!ItemViews::CheckItem(a_item)) return;
     const bool isResource = a_item->type == TYPE_RESOURCE;
     m_resView->SetActive(isResource);
     m_boostView->SetActive(!isResource);
     m_wearer->SetActive(a_item->type == TYPE_HAT);
 
     if (isResource && a_item->id == UID_SOFT) {
-        QuelborStatics::LoadShopResIcon(m_resImage, UIItemView::CoinsIcon(a_item->amount));
+        QuelborStatics::LoadShopResIcon(m_resImage, ItemViews::CoinsIcon(a_item->amount));
     } else if (isResource) {
         QuelborStatics::LoadResIcon(m_resImage, a_item->id);
     } else if (a_item->type == TYPE_HAT) {
@@ -32,7 +33,7 @@ void UIRewardItemView::InitShopItem(const Item* a_item) {
 
     if (!m_resAmount) return;
     m_resAmount->Object().SetActive(true);
-    m_resAmount->SetText(a_item->id == UID_LIFE_INF ? UIItemView::DurationText(a_item->amount)
+    m_resAmount->SetText(a_item->id == UID_LIFE_INF ? ItemViews::DurationText(a_item->amount)
                                                     : std::to_string(a_item->amount));
 }
 

@@ -5,6 +5,7 @@
 #include "game/Scripts/General/QuelborStatics.h"
 #include "game/Scripts/General/TheGameMode.h"
 #include "game/Scripts/UI/UI.h"
+#include "game/Scripts/UI/UIElements/ItemViews.h"
 #include "game/Scripts/UI/UIElements/UIItemView.h"
 #include "toolkit/Scripts/General/Locale/Locale.h"
 
@@ -17,7 +18,7 @@ using namespace Constants::Inventory;
 namespace {
 
 std::string AmountText(const Item& a_item) {
-    if (a_item.id == UID_LIFE_INF) return UIItemView::DurationText(a_item.amount);
+    if (a_item.id == UID_LIFE_INF) return ItemViews::DurationText(a_item.amount);
     return QuelborStatics::GetBigNumWithPrefix(std::to_string(a_item.amount), true);
 }
 
