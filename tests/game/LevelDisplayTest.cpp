@@ -1,13 +1,17 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Slider.h"
+#include "game/Scripts/Gameplay/DragControl.h"
 #include "game/Scripts/Gameplay/MergeGameMode.h"
 #include "game/Scripts/Gameplay/Shelves/Shelf.h"
 #include "game/Scripts/UI/GameUI/GameUI.h"
 #include "game/Scripts/UI/GameUI/UIAdChainButton.h"
 #include "game/Scripts/UI/GameUI/UIComboTimer.h"
+#include "game/Scripts/UI/UIPanels/UIGameOverPanel.h"
+#include "game/Scripts/UI/UIPanels/UIShopPanel.h"
 #include "tests/game/GameTest.h"
 #include "tests/harness/Board.h"
+#include "tests/harness/BoardPlayer.h"
 #include "toolkit/Scripts/General/Persistence.h"
 #include "toolkit/Scripts/UI/UIResVFX/UIResVFXAsync.h"
 #include "toolkit/Scripts/UI/UIResVFX/UIResVFXBunchAsync.h"
@@ -167,6 +171,44 @@ TEST_F(LevelDisplay, DrainsTheComboBarAndShowsTheXpWhenTheStarsHaveLanded) {
     EXPECT_EQ(game->TextOf("ComboBar/Stars"), "4");
     EXPECT_EQ(game->TextOf("ComboText"), "");
     EXPECT_EQ(Scenes::Find<Tavrik::UIResVFXBunchAsync>(), nullptr);
+}
+
+TEST_F(LevelDisplay, StandsStillBehindTheShopAndTheProfileThatItOpensUntilTheyClose) {
+    // A boost without stock opens the shop.
+    for (const char* opener : {"HammerButton", "ProfileButton"}) {
+        SCOPED_TRACE(opener);
+        BootIntoLevel({.level = kOrdinaryLevel, .items = {Boost("Hammer", 0)}});
+        BoardPlayer{*game}.PlayUntilXP(1);
+        const std::optional<std::string> combo = game->TextOf("ComboText");
+        game->Tap(opener);
+        // Longer than the combo lasts.
+        game->Advance(40);
+        EXPECT_FALSE(ClockRuns());
+        EXPECT_EQ(game->TextOf("ComboText"), combo);
+        EXPECT_EQ(Time::Scale(), 0);
+        EXPECT_FALSE(Mode().GetDragControl().IsOn());
+
+        game->Tap("CloseButton");
+        EXPECT_TRUE(ClockRuns());
+        EXPECT_TRUE(Mode().GetDragControl().IsOn());
+    }
+}
+
+TEST_F(LevelDisplay, GoesOnAfterAContinueBoughtOverTheShopOnlyWhenTheShopCloses) {
+    BootIntoLevel({.level = kOrdinaryLevel, .items = {Boost("Hammer", 0), Resource("SOFT", 1000)}});
+    StartPlaying();
+    game->Tap("HammerButton");
+    ASSERT_TRUE(game->WaitForPanel<UIShopPanel>());
+    // As when the time runs out in the frame in which the shop is asked for.
+    Display().GameTimer().ShowTimeAtStart(0, true);
+    ASSERT_TRUE(game->WaitForPanel<UIGameOverPanel>());
+    game->Tap("PlayOnButton");
+    game->Advance(1);
+    EXPECT_FALSE(IsOpen<UIGameOverPanel>());
+    EXPECT_FALSE(ClockRuns());
+
+    game->Tap("UIShopPanel/CloseButton");
+    EXPECT_TRUE(ClockRuns());
 }
 
 TEST_F(LevelDisplay, KeepsItsButtonsInsideTheSafeAreaAndAboveTheBanner) {

@@ -144,10 +144,9 @@ TEST_F(Profile, WhoCannotPayCanWatchAnAdvertInstead) {
     EXPECT_EQ(Owned("HARD"), 19);
 }
 
-TEST_F(Profile, InALevelItLetsPlayGoOnAndChangesThatScreensAvatar) {
+TEST_F(Profile, InALevelItChangesThatScreensAvatar) {
     BootIntoLevel({.level = kOrdinaryLevel, .items = {{"ProfilePic", "BR", 1}}});
     Open();
-    EXPECT_EQ(Time::Scale(), 1);
     game->Tap("BR/ChooseButton");
     game->Advance(0.1);
     EXPECT_TRUE(Shows("ProfileButton/Icon", "Flags_0[BR]"));

@@ -72,11 +72,10 @@ TEST_F(Shop, AnAdvertPaysAtItsEndAndCanBeWatchedAgain) {
     }
 }
 
-TEST_F(Shop, InALevelItIsAPopUpThatDoesNotPause) {
+TEST_F(Shop, InALevelItIsAPopUp) {
     BootIntoLevel({.level = kOrdinaryLevel, .items = {Resource("HARD", 230)}});
     Ui().ShowShopPanel();
     ASSERT_TRUE(game->WaitForPanel<UIShopPanel>());
-    EXPECT_EQ(Time::Scale(), 1);
 
     ScrollToTheEnd();
     game->Tap("ADSFREE/BuyButton");

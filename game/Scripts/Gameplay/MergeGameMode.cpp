@@ -123,6 +123,11 @@ void MergeGameMode::PauseGame(bool a_pause) {
     RefreshHalt();
 }
 
+void MergeGameMode::HoldForWindow(bool a_hold) {
+    m_windowHolds = std::max(m_windowHolds + (a_hold ? 1 : -1), 0);
+    RefreshHalt();
+}
+
 void MergeGameMode::SetFrozen(bool a_frozen) {
     m_isFrozen = a_frozen;
     RefreshTimer();

@@ -47,6 +47,9 @@ public:
 
     /// Before the first drop a pause only stops dragging.
     void PauseGame(bool a_pause);
+    /// A window that the level opens over itself pauses it as the pause button does. Play goes on when the last such
+    /// window lets go, unless something else still holds it.
+    void HoldForWindow(bool a_hold);
     /// Holds the level timer, and nothing else.
     void SetFrozen(bool a_frozen);
     /// Goes on after a time-out.
@@ -87,7 +90,7 @@ private:
     /// A full board is not lost: its balls can still be swapped, and only the clock ends a level.
     void CheckDeadEnd() {}
 
-    bool IsHalted() const { return m_isPaused || m_isTimedOut; }
+    bool IsHalted() const { return m_isPaused || m_windowHolds > 0 || m_isTimedOut; }
     /// Makes dragging, the time scale and the timer follow a change of `IsHalted`.
     void RefreshHalt();
     /// The timer runs exactly while the level is started, not halted, not frozen and not won.
@@ -100,6 +103,7 @@ private:
     std::vector<std::string> m_startBoosts;
     bool m_isPlaying = false;
     bool m_isPaused = false;
+    int m_windowHolds = 0;
     bool m_isFrozen = false;
     bool m_isTimedOut = false;
     bool m_isWinState = false;

@@ -1,6 +1,7 @@
 #include "game/Scripts/UI/UI.h"
 
 #include "engine/assets/Assets.h"
+#include "game/Scripts/Gameplay/MergeGameMode.h"
 #include "game/Scripts/UI/LobbyUI/UILobby.h"
 #include "game/Scripts/UI/UIPanels/UIRewardPanel.h"
 #include "game/Scripts/UI/UIPanels/UIShopPanel.h"
@@ -48,7 +49,7 @@ void UI::ShowShopPanel() {
     if (auto* lobby = dynamic_cast<UILobby*>(m_sceneUI.Get())) {
         lobby->ShowPanel(UIMenu::EMenuPanelTypes::SHOP);
     } else {
-        OpenPanel<UIShopPanel>();
+        OpenPanelOverLevel<UIShopPanel>();
     }
 }
 
@@ -71,6 +72,22 @@ Task<Panel*> UI::CreatePanel(std::string_view a_type, bool a_show) {
         panel->Show();
     }
     co_return panel;
+}
+
+Task<> UI::ShowPanelOverLevel(std::string a_type) {
+    const Ref<MergeGameMode> level = MergeGameMode::Instance();
+    if (level) level->HoldForWindow(true);
+    Panel* window = co_await CreatePanel(a_type, true);
+    if (!level) co_return;
+    if (!window) {
+        level->HoldForWindow(false);
+        co_return;
+    }
+    window->InitCloseCallbacksInUIManager(
+        [level, holds = true](IPanel&) mutable {
+            if (std::exchange(holds, false) && level) level->HoldForWindow(false);
+        },
+        {});
 }
 
 }  // namespace Quelbor

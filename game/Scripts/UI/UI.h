@@ -35,6 +35,13 @@ public:
         StartTask(ShowPanelAbove<T>(a_below));
     }
 
+    /// As `OpenPanel`, and a level under the window holds still as for its pause button, from now until the window
+    /// begins to close.
+    template <class T>
+    void OpenPanelOverLevel() {
+        StartTask(ShowPanelOverLevel(std::string{Engine::TypeName<T>()}));
+    }
+
     /// Closes the first active one.
     template <class T>
     void ClosePanel() {
@@ -69,6 +76,7 @@ private:
         T* panel = co_await ShowPanel<T>(true);
         if (panel && a_below) panel->Object().SetSiblingIndex(a_below->SiblingIndex() + 1);
     }
+    Engine::Task<> ShowPanelOverLevel(std::string a_type);
 
     Engine::Ref<SceneUI> m_sceneUI;
     Engine::Ref<Engine::SceneObject> m_panelsOnTop;

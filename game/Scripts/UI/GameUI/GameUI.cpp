@@ -38,7 +38,8 @@ void GameUI::BeginPlay() {
     if (Object().IsActive()) m_gameTimer->ShowTimeAtStart(mode.levelGenerator->GetTimeForLevel(), false);
     for (const Ref<UIBoostView>& view : m_boostsViews) view->BeginPlay();
     mode.boostsController->e_onBoostAddedRemoved.Subscribe(*this, &GameUI::OnBoostAddedRemoved);
-    m_profilePicButton->e_onClick.Subscribe(*this, [] { TheGameMode::I().GetUI().OpenPanel<UIProfilePanel>(); });
+    m_profilePicButton->e_onClick.Subscribe(*this,
+                                            [] { TheGameMode::I().GetUI().OpenPanelOverLevel<UIProfilePanel>(); });
 }
 
 void GameUI::ShowUIResVFX(const Item& a_item, Vec3 a_spawnPos) {

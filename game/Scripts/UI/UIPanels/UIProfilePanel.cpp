@@ -44,7 +44,8 @@ void UIProfilePanel::OnChooseClicked(int a_idx, const std::string& a_countryCode
     if (m_activePicView) m_activePicView->SetCurrent(false);
     m_activePicView = m_parent->Child(a_idx).Get<UIProfilePicView>();
     m_activePicView->SetCurrent(true);
-    QuelborStatics::DoDefaultPunchScale(*m_currImage);
+    // Also in a level, which the panel pauses.
+    QuelborStatics::DoDefaultPunchScale(*m_currImage).Unscaled();
 }
 
 void UIProfilePanel::Describe(Fields& a_fields) {
