@@ -86,13 +86,14 @@ TEST_F(LevelLostPanels, OnlyAWatchedAdvertLetsPlayGoOn) {
     ExpectPlayToGoOnWithTwoMinutes();
 }
 
-TEST_F(LevelLostPanels, ClosingFirstShowsTheLossesAndThenCostsOneLifeAndTheStreak) {
+TEST_F(LevelLostPanels, ClosingFirstShowsTheLossesEvenToATapTooManyAndThenCostsOneLifeAndTheStreak) {
     for (const int level : {kQuietLevel, kOrdinaryLevel}) {
         SCOPED_TRACE(level);
         BootIntoLevel({.level = level, .editRecord = [](UserData& o_record) { o_record.winStreak = 1; }});
         RunOutOfTime();
-        game->Tap("CloseButton");
+        TapImpatiently("CloseButton");
         game->Advance(1);
+        ASSERT_TRUE(IsInLevel());
         EXPECT_FALSE(game->Find("Offer"));
         EXPECT_EQ(game->TextOf("LostLives"), "-1");
         EXPECT_EQ(game->TextOf("LostStars"), fmt::format("-{}", Mode().XPItem().amount));

@@ -1,6 +1,8 @@
 #include "game/Scripts/UI/UIPanels/UIGameOverPanel.h"
 
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/Scripts/Gameplay/MergeGameMode.h"
 #include "game/Scripts/General/Constants.h"
 #include "game/Scripts/General/QuelborConfigs.h"
@@ -18,6 +20,8 @@ using namespace Tavrik;
 namespace {
 
 constexpr int kShufflesForDeadEnd = 800;
+/// As long as a window's entrance, during which it takes no tap either.
+constexpr float kLeaveStepEntrance = 0.5f;
 
 }  // namespace
 
@@ -86,6 +90,11 @@ void UIGameOverPanel::Grant() {
 }
 
 void UIGameOverPanel::ShowLeaveStep() {
+    // The second tap of a double tap on the close would leave before the player has seen what that costs.
+    InnerCGroup->SetBlocksTouches(false);
+    Tween::DelayedCall(*this, kLeaveStepEntrance, [this] {
+        if (!IsClosing()) InnerCGroup->SetBlocksTouches(true);
+    }).Unscaled();
     parts[0]->SetActive(false);
     parts[1]->SetActive(true);
     if (auto* losses = parts[1]->Get<UILoseThesePart>()) losses->BeginPlay();
