@@ -39,6 +39,7 @@ TEST_F(LevelStartPanels, FromTheLobbyTheStreakStandsAtItsValueAndThePanelCloses)
     EXPECT_EQ(game->TextOf("DifficultyTag"), "Normal");
     EXPECT_FALSE(game->Find("StreakLocked"));
     EXPECT_FLOAT_EQ(game->Find("WinStreak/Bar")->Get<Slider>()->Value(), 2.0f / 3);
+    EXPECT_FALSE(game->Find("LobbyButton"));
 
     game->Tap("CloseButton");
     game->Advance(1);

@@ -1,6 +1,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/Scripts/UI/UIElements/UIMultiplierField.h"
+#include "game/Scripts/UI/UIPanels/UIOutOfLivesPanel.h"
 #include "game/Scripts/UI/UIPanels/UIRewardPanel.h"
 #include "tests/game/LevelPanelTest.h"
 #include "toolkit/Scripts/General/Persistence.h"
@@ -23,8 +24,10 @@ int CoinsInChest() {
 class LevelWonPanel : public LevelPanelTest {
 protected:
     /// The start panel follows it, and neither the rating prompt nor an interstitial comes in between.
-    void WinLastTutorialLevel(int a_chestProgress = 0) {
-        BootIntoLevel({.level = 8, .items = {Resource("CHEST_PROGRESS", a_chestProgress), Resource("SOFT", 0)}});
+    void WinLastTutorialLevel(int a_chestProgress = 0, int a_lives = 5) {
+        BootIntoLevel(
+            {.level = 8,
+             .items = {Resource("CHEST_PROGRESS", a_chestProgress), Resource("SOFT", 0), Resource("LIFE", a_lives)}});
         game->TapWhenReady("TryButton");
         game->Advance(1);
         Win();
@@ -83,6 +86,27 @@ TEST_F(LevelWonPanel, AWonLevelCannotBePausedAndLeft) {
     game->Tap("PauseButton");
     EXPECT_TRUE(game->WaitForPanel<UILevelFinishPanel>());
     EXPECT_FALSE(game->Find("QuitButton"));
+}
+
+TEST_F(LevelWonPanel, ItsStartPanelLeadsToTheLobbyForNothingAlsoWithNoLifeLeft) {
+    for (const int lives : {1, 0}) {
+        SCOPED_TRACE(lives);
+        WinLastTutorialLevel(0, lives);
+        game->TapWhenReady("ClaimButton");
+        ASSERT_TRUE(game->WaitForPanel<UIStartGamePanel>());
+        if (lives == 0) {
+            game->Tap("StartButton");
+            ASSERT_TRUE(game->WaitForPanel<UIOutOfLivesPanel>());
+            game->Tap("UIOutOfLivesPanel/CloseButton");
+        }
+
+        TapImpatiently("LobbyButton");
+        WaitForScene();
+        EXPECT_FALSE(IsInLevel());
+        EXPECT_EQ(Owned("LIFE"), lives);
+        EXPECT_EQ(Record().winStreak, 1);
+        EXPECT_EQ(Record().level, 9);
+    }
 }
 
 TEST_F(LevelWonPanel, TheAdvertClaimPaysWhatTheLabelShowedInAll) {

@@ -30,6 +30,7 @@ void UIStartGamePanel::Show() {
     const bool overWonLevel = level && level->IsWinState();
     if (m_loseLifePart) m_loseLifePart->SetActive(false);
     if (overWonLevel) CloseButton->Object().SetActive(false);
+    if (m_lobbyButton) m_lobbyButton->Object().SetActive(overWonLevel);
     ShowWinStreak(overWonLevel);
 
     TheGameMode::I().GetUser().e_onItemChange.Subscribe(*this, &UIStartGamePanel::User_onItemChange);
@@ -78,11 +79,13 @@ void UIStartGamePanel::Describe(Fields& a_fields) {
     a_fields.Optional("m_loseLifePart", m_loseLifePart);
     a_fields.Required("m_winStreakClosedPart", m_winStreakClosedPart);
     a_fields.Required("m_difficultyPart", m_difficultyPart);
+    a_fields.Optional("m_lobbyButton", m_lobbyButton);
 }
 
 void UIStartGamePanel::OnCreate() {
     m_playButton->e_onClick.Subscribe(*this, &UIStartGamePanel::OnPlayClick);
     m_adButton->e_onClick.Subscribe(*this, &UIStartGamePanel::OnAdsClick);
+    if (m_lobbyButton) m_lobbyButton->e_onClick.Subscribe(*this, &UIStartGamePanel::OnLobbyClick);
 }
 
 void UIStartGamePanel::ShowWinStreak(bool a_animate) {
@@ -126,6 +129,13 @@ void UIStartGamePanel::OnFinishAds(bool a_success) {
 void UIStartGamePanel::StartLevel() {
     Settle();
     QuelborStatics::LoadScene(QuelborStatics::LevelScene());
+    StopFollowingStock();
+}
+
+// The level is won and booked, so going home is not leaving it: no life and no streak are lost.
+void UIStartGamePanel::OnLobbyClick() {
+    Settle();
+    QuelborStatics::LoadScene(QuelborStatics::LobbyScene());
     StopFollowingStock();
 }
 

@@ -14,6 +14,7 @@ class UIMiniBoostButton;
 class UIWinSteakPart;
 
 /// Stands before a level: shows its number, its difficulty and the win streak, and lets the player pick start boosts.
+/// Over a won level it cannot be closed, and leads back to the lobby instead, which costs nothing.
 class UIStartGamePanel final : public OfferPanel {
 public:
     void Show() override;
@@ -35,6 +36,7 @@ private:
     void OnAdsClick();
     void OnFinishAds(bool a_success);
     void StartLevel();
+    void OnLobbyClick();
     void User_onItemChange(const Tavrik::Item& a_current, int a_delta, bool a_isNewItem);
     void StopFollowingStock();
 
@@ -46,6 +48,7 @@ private:
     Engine::Ref<Engine::SceneObject> m_loseLifePart;
     Engine::Ref<Engine::SceneObject> m_winStreakClosedPart;  ///< Its first label names the level that opens the streak.
     Engine::Ref<UIDifficultyPart> m_difficultyPart;
+    Engine::Ref<Engine::Button> m_lobbyButton;  ///< Shown over a won level only.
 };
 
 }  // namespace Quelbor
