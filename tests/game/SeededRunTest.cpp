@@ -4,7 +4,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/Scripts/UI/GameUI/BoxUI.h"
 #include "game/Scripts/UI/GameUI/GameUI.h"
+#include "game/Scripts/UI/UI.h"
 #include "game/Scripts/UI/UIElements/UITickingTimer.h"
+#include "game/Scripts/UI/UIPanels/UILevelFinishPanel.h"
+#include "game/Scripts/UI/UIPanels/UIShopPanel.h"
+#include "game/Scripts/UI/UIPanels/UIStartGamePanel.h"
 #include "tests/game/BoardFixture.h"
 #include "tests/harness/SeededRun.h"
 #include "tests/harness/Watchdog.h"
@@ -98,6 +102,42 @@ TEST_F(ClockWatch, TakesAClockThatGainsTimeAsItTicksForRunningAndOneThatStandsFo
         } else {
             EXPECT_THAT(complaints, testing::IsEmpty());
         }
+    }
+}
+
+TEST(Watchdog, NoticesAClockThatRunsBehindAShopAndAWonLevelThatLeadsHomeOnlyAtACost) {
+    using namespace Quelbor;
+    const std::pair<const char*, void (*)(GameDriver&)> faults[] = {
+        {"the clock runs when it should stand",
+         [](GameDriver& a_game) {
+             BoardPlayer{a_game}.PlayUntilXP(1);
+             // Not through the level, so that nothing holds it.
+             GameDriver::Mode().GetUI().OpenPanel<UIShopPanel>();
+         }},
+        {"no way to the lobby that costs nothing",
+         [](GameDriver& a_game) {
+             BoardPlayer{a_game}.PlayLevel();
+             a_game.WaitForPanel<UILevelFinishPanel>();
+             a_game.TapWhenReady("ClaimButton");
+             a_game.WaitForPanel<UIStartGamePanel>();
+             GameDriver::Find("LobbyButton")->SetActive(false);
+         }},
+    };
+    for (const auto& [complaint, breakGame] : faults) {
+        SCOPED_TRACE(complaint);
+        // The last level of the tutorial, whose win is followed by the start panel and nothing else.
+        GameDriver game{{.level = 8}};
+        Watchdog watchdog{game};
+        const Tracked listener;
+        std::vector<std::string> complaints;
+        watchdog.e_onViolation.Subscribe(listener,
+                                         [&](std::string_view a_complaint) { complaints.emplace_back(a_complaint); });
+        ASSERT_TRUE(game.EnterLevel());
+        game.TapWhenReady("TryButton");
+        game.Advance(1);
+        breakGame(game);
+        game.Advance(5);
+        EXPECT_THAT(complaints, testing::Contains(HasSubstr(complaint)));
     }
 }
 

@@ -95,17 +95,18 @@ void Mischief::DoAnything() {
         int shareElsewhere;
     };
     // In hundredths.
-    constexpr std::array<Act, 11> kActs{{{&Mischief::TapWildly, 7, 56},
+    constexpr std::array<Act, 12> kActs{{{&Mischief::TapWildly, 7, 56},
                                          {&Mischief::Scroll, 0, 6},
                                          {&Mischief::TapBoosts, 10, 1},
                                          {&Mischief::GiveBoost, 14, 2},
-                                         {&Mischief::Pause, 5, 3},
+                                         {&Mischief::OpenWindowOverLevel, 5, 3},
+                                         {&Mischief::GoHome, 0, 3},
                                          {&Mischief::DragAnywhere, 28, 8},
                                          {&Mischief::HoldThroughTrouble, 14, 3},
                                          {&Mischief::RunClockDown, 4, 1},
                                          {&Mischief::LoseFocus, 5, 4},
                                          {&Mischief::Restart, 1, 1},
-                                         {&Mischief::Wait, 12, 15}}};
+                                         {&Mischief::Wait, 12, 12}}};
     const auto share = Board::IsOpen() ? &Act::shareOnBoard : &Act::shareElsewhere;
     int draw = m_dice.Below(100);
     for (const Act& act : kActs) {
@@ -138,8 +139,23 @@ void Mischief::GiveBoost() {
     m_ledger.Check();
 }
 
-void Mischief::Pause() {
-    if (const SceneObject* button = GameDriver::Find("PauseButton")) TapRepeatedly(GameDriver::ToScreen(*button));
+void Mischief::OpenWindowOverLevel() {
+    constexpr int kLongestStay = 5;
+    std::vector<const SceneObject*> openers;
+    for (const char* name : {"PauseButton", "ProfileButton"}) {
+        if (const SceneObject* button = GameDriver::Find(name)) openers.push_back(button);
+    }
+    for (const UIBoostView* boost : Scenes::FindAll<UIBoostView>()) {
+        if (boost->BoostData() && !boost->CanUse()) openers.push_back(&boost->Object());
+    }
+    if (openers.empty()) return;
+    TapRepeatedly(GameDriver::ToScreen(*m_dice.AnyOf(openers)));
+    // Long enough for a clock that runs behind the window to tick.
+    m_game.Advance(m_dice.Below(kLongestStay));
+}
+
+void Mischief::GoHome() {
+    if (const SceneObject* button = GameDriver::Find("LobbyButton")) TapRepeatedly(GameDriver::ToScreen(*button));
 }
 
 void Mischief::DragAnywhere() {

@@ -27,7 +27,10 @@ private:
     void TapWildly();
     void TapBoosts();
     void GiveBoost();
-    void Pause();
+    /// The pause button, the avatar or a boost without stock, whose windows hold the level; they stay a while.
+    void OpenWindowOverLevel();
+    /// From the start panel of a won level.
+    void GoHome();
     void DragAnywhere();
     void Scroll();
     void HoldThroughTrouble();

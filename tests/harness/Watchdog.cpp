@@ -12,6 +12,7 @@
 #include "game/Scripts/UI/UIElements/UITickingTimer.h"
 #include "game/Scripts/UI/UIPanels/UIGameOverPanel.h"
 #include "game/Scripts/UI/UIPanels/UIPausePanel.h"
+#include "game/Scripts/UI/UIPanels/UIProfilePanel.h"
 #include "game/Scripts/UI/UIPanels/UIRewardPanel.h"
 #include "game/Scripts/UI/UIPanels/UIShopPanel.h"
 #include "tests/harness/GameDriver.h"
@@ -32,6 +33,15 @@ constexpr int kWhile = 25;
 
 bool IsFrozen(const MergeGameMode& a_level) {
     return a_level.boostsController->GetActiveBoosts(Constants::Boosts::FREEZE);
+}
+
+/// The pause panel, and the shop and the profile that the level opens, pause it.
+bool IsHeldByWindow() {
+    return std::ranges::any_of(Scenes::FindAll<PopupPanel>(), [](const PopupPanel* a_window) {
+        const bool holds = dynamic_cast<const UIPausePanel*>(a_window) || dynamic_cast<const UIShopPanel*>(a_window) ||
+                           dynamic_cast<const UIProfilePanel*>(a_window);
+        return holds && !a_window->IsClosing();
+    });
 }
 
 bool DoesAnyButtonAnswer() {
@@ -66,8 +76,7 @@ void Watchdog::CheckClock(MergeGameMode& a_level) {
     const bool isSameLevel = m_level == &a_level;
     if (isSameLevel && secondsLeft == m_secondsLeft - 1) {
         m_hasTicked = true;
-        const auto* pause = Scenes::Find<UIPausePanel>();
-        if (staysFrozen || wasWon || !a_level.IsPlaying() || (pause && !pause->IsClosing())) {
+        if (staysFrozen || wasWon || !a_level.IsPlaying() || IsHeldByWindow()) {
             e_onViolation.Raise("the clock runs when it should stand");
         }
     }
@@ -86,6 +95,11 @@ void Watchdog::CheckAnswers() {
     ExpectWithin(kWhile, takesDrags || DoesAnyButtonAnswer(), "nothing answers a finger");
     ExpectWithin(kWhile, !isBoardBare || takesDrags, "the board stays locked with no window over it");
     ExpectWithin(kMoment, !isBare || Time::Scale() > 0, "time stands still with no window open");
+    const bool offersNextLevel =
+        level && level->IsWinState() && GameDriver::FindWithinReach("UIStartGamePanel/StartButton");
+    // Both buttons stand in the same window.
+    ExpectWithin(1, !offersNextLevel || GameDriver::FindWithinReach("UIStartGamePanel/LobbyButton"),
+                 "a won level has no way to the lobby that costs nothing");
     ExpectWithin(kMoment, !isBoardBare || !level->IsWinState(), "a won level has no window");
     const bool clockIsDue =
         isBoardBare && level->IsPlaying() && !level->IsWinState() && level->Level() > 0 && !IsFrozen(*level);
@@ -97,7 +111,7 @@ void Watchdog::CheckWindows() {
     for (const PopupPanel* window : Scenes::FindAll<PopupPanel>()) {
         // Each reward has a window of its own.
         if (window->IsClosing() || dynamic_cast<const UIRewardPanel*>(window)) continue;
-        // The time can run out behind the shop, and that window leads to a shop of its own.
+        // A shop may stand below the time-out's window, which leads to a shop of its own.
         if (dynamic_cast<const UIGameOverPanel*>(window)) copies.erase(TypeName<UIShopPanel>());
         const std::string& name = window->Object().Name();
         if (++copies[name] == 2) e_onViolation.Raise(fmt::format("{} is open twice", name));

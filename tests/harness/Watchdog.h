@@ -15,7 +15,9 @@ namespace Testing {
 /// 1. there is always, after a moment, a button that answers a finger or a ball that it may take;
 /// 2. a level with no window over it is not halted, and a time-out or a win has its window;
 /// 3. no window is open twice;
-/// 4. the level's clock runs exactly while the level is started, not paused, not frozen and not won.
+/// 4. the level's clock runs exactly while the level is started, not paused, not frozen and not won; the shop and the
+///    profile that the level opens pause it as the pause panel does;
+/// 5. a won level always leaves a way to the lobby that costs nothing.
 class Watchdog : public Engine::Tracked {
 public:
     explicit Watchdog(TestEngine& a_engine);
