@@ -88,6 +88,15 @@ TEST_F(LevelWonPanel, AWonLevelCannotBePausedAndLeft) {
     EXPECT_FALSE(game->Find("QuitButton"));
 }
 
+// As the pause button is refused, so that no window under the panels carries a stopped clock into the next level.
+TEST_F(LevelWonPanel, IsNotHeldUpByAProfileOpenedInTheMomentBeforeIt) {
+    BootIntoLevel({.level = 1});
+    ASSERT_EQ(BoardPlayer{*game}.PlayLevel(), BoardPlayer::EOutcome::Won);
+    game->Tap("ProfileButton");
+    EXPECT_TRUE(game->WaitForPanel<UILevelFinishPanel>());
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(LevelWonPanel, ItsStartPanelLeadsToTheLobbyForNothingAlsoWithNoLifeLeft) {
     for (const int lives : {1, 0}) {
         SCOPED_TRACE(lives);

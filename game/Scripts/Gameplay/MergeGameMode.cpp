@@ -175,11 +175,8 @@ void MergeGameMode::OnLeaveGame() {
 Task<> MergeGameMode::LevelWonRoutine() {
     m_isWinState = true;
     // The last merge can fall in the very frame in which the time runs out, and then the win counts.
-    if (std::exchange(m_isTimedOut, false)) {
-        m_timeOutRoutine.Stop();
-        RefreshHalt();
-    }
-    RefreshTimer();
+    if (std::exchange(m_isTimedOut, false)) m_timeOutRoutine.Stop();
+    RefreshHalt();
     GetUser().OnGameWin(XPItem());
 
     co_await Wait(kWinPanelDelay);

@@ -47,8 +47,8 @@ public:
 
     /// Before the first drop a pause only stops dragging.
     void PauseGame(bool a_pause);
-    /// A window that the level opens over itself pauses it as the pause button does. Play goes on when the last such
-    /// window lets go, unless something else still holds it.
+    /// A window that the level opens over itself pauses it as the pause button does, and so not once it is won. Play
+    /// goes on when the last such window lets go, unless something else still holds it.
     void HoldForWindow(bool a_hold);
     /// Holds the level timer, and nothing else.
     void SetFrozen(bool a_frozen);
@@ -90,7 +90,7 @@ private:
     /// A full board is not lost: its balls can still be swapped, and only the clock ends a level.
     void CheckDeadEnd() {}
 
-    bool IsHalted() const { return m_isPaused || m_windowHolds > 0 || m_isTimedOut; }
+    bool IsHalted() const { return m_isPaused || (m_windowHolds > 0 && !m_isWinState) || m_isTimedOut; }
     /// Makes dragging, the time scale and the timer follow a change of `IsHalted`.
     void RefreshHalt();
     /// The timer runs exactly while the level is started, not halted, not frozen and not won.
