@@ -1,9 +1,11 @@
 // What a frame and a level's load cost, and how cost grows with size.
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include "bench/Usage.h"
 #include "engine/core/Random.h"
@@ -28,8 +30,11 @@ namespace {
 constexpr int kFrames = 600;
 constexpr int kMovesBeforeMeasuring = 8;
 
-GameOptions Drawn(int a_level) {
-    return {.level = a_level, .device = {.draw = true}};
+/// A phone's screen at half its pixels, a phone's own, and a tall phone's.
+constexpr std::array kScreens{IVec2{540, 960}, IVec2{1080, 1920}, IVec2{1440, 3200}};
+
+GameOptions Drawn(int a_level, IVec2 a_screen = kScreens.front()) {
+    return {.level = a_level, .device = {.screenSize = a_screen, .draw = true}};
 }
 
 void PlayFrame(TestEngine& a_engine) {
@@ -63,7 +68,7 @@ int BusiestLevel() {
 /// The busiest level some moves in, with its clock running.
 class MidPlay : public GameDriver {
 public:
-    MidPlay() : GameDriver(Drawn(BusiestLevel())) {
+    explicit MidPlay(IVec2 a_screen) : GameDriver(Drawn(BusiestLevel(), a_screen)) {
         EnterLevel();
         BoardPlayer player{*this};
         for (int look = 0; look < kFrames && player.Moves() < kMovesBeforeMeasuring; ++look) player.Act();
@@ -76,8 +81,8 @@ void CountLastFrame(benchmark::State& a_state) {
     a_state.counters["vertices"] = Renderer::LastFrame().vertices;
 }
 
-void FrameLevel(benchmark::State& a_state) {
-    MidPlay game;
+void FrameLevel(benchmark::State& a_state, IVec2 a_screen) {
+    MidPlay game{a_screen};
     std::vector<std::int64_t> allocations;
     allocations.reserve(a_state.max_iterations);
     while (a_state.KeepRunning()) {
@@ -94,15 +99,15 @@ void FrameLevel(benchmark::State& a_state) {
     a_state.counters["level"] = BusiestLevel();
 }
 
-void FrameReplay(benchmark::State& a_state) {
-    const MidPlay game;
+void FrameReplay(benchmark::State& a_state, IVec2 a_screen) {
+    const MidPlay game{a_screen};
     while (a_state.KeepRunning()) Renderer::RepeatFrame();
     CountLastFrame(a_state);
 }
 
 /// Both kinds of frame in turn, so that whatever else the machine is doing weighs on them alike.
-void FrameRatio(benchmark::State& a_state) {
-    MidPlay game;
+void FrameRatio(benchmark::State& a_state, IVec2 a_screen) {
+    MidPlay game{a_screen};
     double levelMs = 0;
     double replayMs = 0;
     while (a_state.KeepRunning()) {
@@ -117,8 +122,8 @@ void FrameRatio(benchmark::State& a_state) {
 }
 
 /// From the lobby of a game that has just started, so no template of the level has been read and no picture drawn.
-void LoadLevel(benchmark::State& a_state) {
-    const GameOptions options = Drawn(BusiestLevel());
+void LoadLevel(benchmark::State& a_state, IVec2 a_screen) {
+    const GameOptions options = Drawn(BusiestLevel(), a_screen);
     while (a_state.KeepRunning()) {
         a_state.PauseTiming();
         std::optional<GameDriver> game{options};
@@ -169,10 +174,25 @@ void Generate(benchmark::State& a_state) {
     a_state.SetComplexityN(a_state.range());
 }
 
-BENCHMARK(FrameLevel)->Name("Frame/Level")->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
-BENCHMARK(FrameReplay)->Name("Frame/Replay")->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
-BENCHMARK(FrameRatio)->Name("Frame/Ratio")->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
-BENCHMARK(LoadLevel)->Name("Load/Level")->Iterations(5)->Unit(benchmark::kMillisecond);
+/// Each size on its own, as "Frame/Level/1080x1920", so that a filter picks one; a size's frames run beside each
+/// other.
+const bool kAtEachScreen = [] {
+    const auto add = [](IVec2 a_screen, const char* a_name, void (*a_function)(benchmark::State&, IVec2),
+                        int a_iterations, benchmark::TimeUnit a_unit) {
+        benchmark::RegisterBenchmark(fmt::format("{}/{}x{}", a_name, a_screen.x, a_screen.y).c_str(), a_function,
+                                     a_screen)
+            ->Iterations(a_iterations)
+            ->Unit(a_unit);
+    };
+    for (const IVec2 screen : kScreens) {
+        add(screen, "Frame/Level", FrameLevel, kFrames, benchmark::kMicrosecond);
+        add(screen, "Frame/Replay", FrameReplay, kFrames, benchmark::kMicrosecond);
+        add(screen, "Frame/Ratio", FrameRatio, kFrames, benchmark::kMicrosecond);
+    }
+    for (const IVec2 screen : kScreens) add(screen, "Load/Level", LoadLevel, 5, benchmark::kMillisecond);
+    return true;
+}();
+
 BENCHMARK(FrameObjects)
     ->Name("Frame/Objects")
     ->RangeMultiplier(10)

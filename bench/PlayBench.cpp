@@ -9,6 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "game/Scripts/General/QuelborStatics.h"
 #include "tests/harness/SeededRun.h"
+#include "toolkit/Scripts/General/Locale/Locale.h"
 
 using namespace Engine;
 using namespace Quelbor;
@@ -69,17 +70,22 @@ void TapInTurn(GameDriver& a_game, std::initializer_list<const char*> a_buttons)
     }
 }
 
-/// A look at everything in the lobby, and then some levels.
-void WorstFrame(benchmark::State& a_state, const std::string& a_language, IVec2 a_screen) {
+/// A look at everything in the lobby in English, a change to Chinese, whose glyphs are many and large, a look at
+/// some windows again, and then some levels.
+void WorstFrame(benchmark::State& a_state, IVec2 a_screen) {
     constexpr int kLevels = 3;
+    constexpr double kLookSeconds = 0.7;
     SeededRun run{
-        {.fromLevel = kFirstGeneratedLevel, .device = {.screenSize = a_screen, .language = a_language, .draw = true}}};
+        {.fromLevel = kFirstGeneratedLevel, .device = {.screenSize = a_screen, .language = "en", .draw = true}}};
     QuelborStatics::LoadScene(QuelborStatics::LobbyScene());
     const FrameWatch watch{run.Game()};
     while (a_state.KeepRunning()) {
         TapInTurn(run.Game(), {"ShopButton", "LeaderboardButton", "HomeButton", "SettingsButton", "CloseButton",
-                               "ProfileButton", "CloseButton", "PlayButton", "StartButton", "PauseButton",
-                               "ResumeButton", "WandButton", "CloseButton"});
+                               "ProfileButton", "CloseButton"});
+        Tavrik::Locale::Get()->ChangeLanguage(Tavrik::Constants::ELang::ZH);
+        run.Game().Advance(kLookSeconds);
+        TapInTurn(run.Game(), {"SettingsButton", "CloseButton", "ShopButton", "HomeButton", "PlayButton", "StartButton",
+                               "PauseButton", "ResumeButton", "WandButton", "CloseButton"});
         for (int level = 0; level < kLevels; ++level) run.PlayNextLevel();
     }
     watch.Report(a_state);
@@ -117,9 +123,9 @@ void Once(benchmark::internal::Benchmark* a_benchmark) {
     a_benchmark->Iterations(1)->Unit(benchmark::kSecond);
 }
 
-BENCHMARK_CAPTURE(WorstFrame, , "en", {540, 960})->Name("Play/WorstFrame/English")->Apply(Once);
-BENCHMARK_CAPTURE(WorstFrame, , "zh", {540, 960})->Name("Play/WorstFrame/Chinese")->Apply(Once);
-BENCHMARK_CAPTURE(WorstFrame, , "en", {1080, 1920})->Name("Play/WorstFrame/Dense")->Apply(Once);
+BENCHMARK_CAPTURE(WorstFrame, , {540, 960})->Name("Play/WorstFrame/540x960")->Apply(Once);
+BENCHMARK_CAPTURE(WorstFrame, , {1080, 1920})->Name("Play/WorstFrame/1080x1920")->Apply(Once);
+BENCHMARK_CAPTURE(WorstFrame, , {1440, 3200})->Name("Play/WorstFrame/1440x3200")->Apply(Once);
 BENCHMARK(Memory)->Name("Play/Memory")->Apply(Once);
 BENCHMARK(Headless)->Name("Play/Headless")->Iterations(30)->Unit(benchmark::kMillisecond);
 
