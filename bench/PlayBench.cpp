@@ -33,6 +33,9 @@ public:
         a_state.counters["frames"] = m_frames;
         a_state.counters["draw_calls"] = m_mostDrawCalls;
         a_state.counters["atlas_pages"] = Renderer::LastFrame().atlasPages;
+        a_state.counters["read_again"] = Renderer::LastFrame().picturesReadAgain;
+        a_state.counters["atlas_MiB"] = static_cast<double>(Renderer::LastFrame().atlasPixels) * 4 / (1 << 20);
+        a_state.counters["most_held_share"] = m_mostHeldShare;
     }
 
 private:
@@ -40,7 +43,10 @@ private:
         Renderer::DrawFrame();
         const double ms = Usage::ThreadMs() - m_frameStart;
         ++m_frames;
-        m_mostDrawCalls = std::max(m_mostDrawCalls, Renderer::LastFrame().drawCalls);
+        const Renderer::Statistics drawn = Renderer::LastFrame();
+        m_mostDrawCalls = std::max(m_mostDrawCalls, drawn.drawCalls);
+        m_mostHeldShare = std::max(m_mostHeldShare,
+                                   static_cast<double>(drawn.atlasPixelsHeld) / static_cast<double>(drawn.atlasPixels));
         if (GameDriver::IsReady()) {
             m_worstMs = std::max(m_worstMs, ms);
             if (ms > kLongestFrameMs) ++m_longFrames;
@@ -56,6 +62,7 @@ private:
     int m_longFrames = 0;
     int m_frames = 0;
     int m_mostDrawCalls = 0;
+    double m_mostHeldShare = 0;
 };
 
 void FailOnProblems(benchmark::State& a_state, const SeededRun& a_run) {

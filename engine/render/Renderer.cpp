@@ -22,13 +22,17 @@ constexpr bool kShowsDebugLines = true;
 #endif
 
 constexpr int kMostPages = 4;
-/// Larger screens show larger size levels, so they get one more page for each so many pixels.
+/// What a screen of this many pixels draws fits in a page of the smallest side. A screen of four times as many draws
+/// the next size levels, which have four times the pixels, so its pages have twice the side, and it gets one more
+/// page for each further time as many. Sides beyond this many times the smallest are more than some devices take.
 constexpr float kScreenPixelsPerPage = 1'000'000;
+constexpr int kLargestSideTimes = 2;
 
 /// The frame's triangles and the atlas that they show.
 class Frame {
 public:
-    Frame() : m_display(*CurrentPlatform().GetDisplay()), m_atlas(m_display) {}
+    Frame()
+        : m_display(*CurrentPlatform().GetDisplay()), m_atlas(m_display, PageSideFor(CurrentPlatform().ScreenSize())) {}
 
     void Build() {
         // Reading files and loading a scene leave much free room in the heap, which hardly any frame would reuse.
@@ -44,6 +48,7 @@ public:
         const bool newScene = Time::SinceSceneLoad() < m_sceneAge;
         m_sceneAge = Time::SinceSceneLoad();
         if (newScene && m_atlas.IsHalfFull()) m_atlas.StartOver();
+        if (newScene) m_pictures.BeginScene();
 
         // Painting shows which pictures are missing, and in which size.
         bool startedOver = false;
@@ -60,11 +65,23 @@ public:
     }
 
     Atlas& GetAtlas() { return m_atlas; }
-    Statistics GetStatistics() const { return {m_batcher.DrawCalls(), m_batcher.VertexCount(), m_atlas.PageCount()}; }
+    Statistics GetStatistics() const {
+        return {m_batcher.DrawCalls(), m_batcher.VertexCount(), m_atlas.PageCount(),
+                m_atlas.PixelCount(),  m_atlas.PixelsHeld(),    m_pictures.ReadAgain()};
+    }
 
 private:
+    static float ScreenPixels(Vec2 a_screen) { return a_screen.x * a_screen.y; }
+
+    static int PageSideFor(Vec2 a_screen) {
+        int times = 1;
+        while (times < kLargestSideTimes && ScreenPixels(a_screen) > kScreenPixelsPerPage * times * times) times *= 2;
+        return Atlas::kPageSide * times;
+    }
+
     static int PagesFor(const View& a_view) {
-        return std::min(1 + static_cast<int>(a_view.screenSize.x * a_view.screenSize.y / kScreenPixelsPerPage),
+        const float side = static_cast<float>(PageSideFor(a_view.screenSize)) / Atlas::kPageSide;
+        return std::min(1 + static_cast<int>(ScreenPixels(a_view.screenSize) / (kScreenPixelsPerPage * side * side)),
                         kMostPages);
     }
 
@@ -72,7 +89,7 @@ private:
     /// allowance only where that is not enough.
     bool MakeRoom(const View& a_view, bool& o_startedOver) {
         if (m_atlas.PageCount() < (o_startedOver ? kMostPages : PagesFor(a_view))) {
-            m_atlas.AddPage();
+            m_atlas.AddPage(PageSideFor(a_view.screenSize));
             return true;
         }
         if (!o_startedOver && m_atlas.LetGoOfUnused()) return true;

@@ -13,6 +13,10 @@ struct Statistics {
     int drawCalls = 0;
     int vertices = 0;
     int atlasPages = 0;
+    std::int64_t atlasPixels = 0;
+    std::int64_t atlasPixelsHeld = 0;
+    /// Pictures read from their files again in a scene that had drawn them, in the whole run.
+    int picturesReadAgain = 0;
 };
 
 /// Draws the scene as it is now and presents it.

@@ -91,14 +91,14 @@ void BleedEdges(Bitmap& a_padded) {
 }
 
 /// The packer of an empty page, whose top left corner is the white patch.
-RectPacker EmptyPacker() {
-    RectPacker packer{IVec2{Atlas::kPageSide}};
+RectPacker EmptyPacker(int a_side) {
+    RectPacker packer{IVec2{a_side}};
     packer.Take(IVec2{0}, IVec2{kWhiteSide});
     return packer;
 }
 
-Vec2 ToTexture(IVec2 a_pixel) {
-    return Vec2{a_pixel} / static_cast<float>(Atlas::kPageSide);
+Vec2 ToTexture(IVec2 a_pixel, int a_side) {
+    return Vec2{a_pixel} / static_cast<float>(a_side);
 }
 
 }  // namespace
@@ -117,8 +117,8 @@ bool Atlas::CanHold(IVec2 a_size) {
     return std::min(a_size.x, a_size.y) > 0 && std::max(a_size.x, a_size.y) + 2 <= kPageSide - kWhiteSide;
 }
 
-Atlas::Atlas(Display& a_display) : m_display(a_display) {
-    AddPage();
+Atlas::Atlas(Display& a_display, int a_pageSide) : m_display(a_display) {
+    AddPage(a_pageSide);
 }
 
 bool Atlas::Holds(const AtlasRegion& a_region) const {
@@ -153,8 +153,8 @@ AtlasRegion Atlas::Store(const Padded& a_picture) {
         const Vec2 keptTop = Vec2{a_picture.keptCorner} / whole;
         const Vec2 keptBottom = Vec2{a_picture.keptCorner + size} / whole;
         return {page.texture,
-                ToTexture(topLeft + IVec2{0, a_picture.wholeSize.y}),
-                ToTexture(topLeft + IVec2{a_picture.wholeSize.x, 0}),
+                ToTexture(topLeft + IVec2{0, a_picture.wholeSize.y}, page.side),
+                ToTexture(topLeft + IVec2{a_picture.wholeSize.x, 0}, page.side),
                 {{keptTop.x, 1 - keptBottom.y}, {keptBottom.x, 1 - keptTop.y}},
                 a_picture.cutOut ? 0.5f / whole : Vec2{0},
                 m_lastId,
@@ -173,17 +173,29 @@ void Atlas::Free(AtlasRegion& o_region) {
 }
 
 AtlasRegion Atlas::White(TextureId a_page) const {
-    return {
-        a_page, ToTexture({1, kWhiteSide - 1}), ToTexture({kWhiteSide - 1, 1}), {Vec2{0}, Vec2{1}}, Vec2{0}, kWhiteId,
-        -1};
+    const auto page = std::ranges::find(m_pages, a_page, &Page::texture);
+    const int side = page == m_pages.end() ? kPageSide : page->side;
+    return {a_page,
+            ToTexture({1, kWhiteSide - 1}, side),
+            ToTexture({kWhiteSide - 1, 1}, side),
+            {Vec2{0}, Vec2{1}},
+            Vec2{0},
+            kWhiteId,
+            -1};
 }
 
-void Atlas::AddPage() {
-    const TextureId texture = m_display.CreateTexture(IVec2{kPageSide});
+std::int64_t Atlas::PixelCount() const {
+    std::int64_t pixels = 0;
+    for (const Page& page : m_pages) pixels += std::int64_t{page.side} * page.side;
+    return pixels;
+}
+
+void Atlas::AddPage(int a_side) {
+    const TextureId texture = m_display.CreateTexture(IVec2{a_side});
     Bitmap white{IVec2{kWhiteSide}, {}};
     white.pixels.assign(std::size_t{kWhiteSide} * kWhiteSide, {255, 255, 255, 255});
     m_display.UpdateTexture(texture, IVec2{0}, white);
-    m_pages.push_back({texture, EmptyPacker()});
+    m_pages.push_back({texture, a_side, EmptyPacker(a_side)});
     m_full = false;
 }
 
@@ -197,7 +209,7 @@ bool Atlas::LetGoOfUnused() {
     if (!any) return false;
 
     // Room that is let go of in many places joins up only when the free room is worked out anew.
-    for (Page& page : m_pages) page.packer = EmptyPacker();
+    for (Page& page : m_pages) page.packer = EmptyPacker(page.side);
     for (const Held& held : m_held) {
         if (held.id != 0) m_pages[held.page].packer.Take(held.corner, held.size);
     }
@@ -212,7 +224,7 @@ void Atlas::LetGo(Held& o_held) {
 }
 
 void Atlas::StartOver() {
-    for (Page& page : m_pages) page.packer = EmptyPacker();
+    for (Page& page : m_pages) page.packer = EmptyPacker(page.side);
     m_held.clear();
     m_freeSlots.clear();
     m_pixelsHeld = 0;

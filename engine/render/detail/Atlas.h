@@ -8,9 +8,10 @@
 namespace Engine {
 
 /// The few textures that all sprites and glyphs share. It is filled on demand; when it is full, it lets go of what the
-/// frame does not draw, or else of everything.
+/// frame does not draw, or else of everything. A larger screen draws larger size levels, so its pages are larger.
 class Atlas {
 public:
+    /// The side of the smallest page, which holds all that a screen of half a phone's pixels draws.
     static constexpr int kPageSide = 2048;
 
     /// A bitmap as it lies in a page: without the clear room around its shape, one pixel larger on every side, and
@@ -24,10 +25,11 @@ public:
 
     /// For a bitmap that the atlas can hold. Any thread may call it.
     static Padded Pad(const Bitmap& a_bitmap);
-    /// Whether an empty page has room for a bitmap of this size.
+    /// Whether an empty page of any side has room for a bitmap of this size.
     static bool CanHold(IVec2 a_size);
 
-    explicit Atlas(Display& a_display);
+    /// Starts with one page of that side.
+    Atlas(Display& a_display, int a_pageSide);
 
     bool Holds(const AtlasRegion& a_region) const;
     /// Gives a region that it does not hold when there is no room.
@@ -37,6 +39,8 @@ public:
     /// Plain white on that page, so that a plain colour never breaks a batch.
     AtlasRegion White(TextureId a_page) const;
     TextureId FirstPage() const { return m_pages.front().texture; }
+    /// The id of the region that was stored last; ids only grow.
+    std::uint32_t LastId() const { return m_lastId; }
 
     /// Starts on what the next frame draws.
     void NextFrame() { ++m_frame; }
@@ -47,9 +51,13 @@ public:
 
     /// Whether something has found no room since it was last given some.
     bool IsFull() const { return m_full; }
-    bool IsHalfFull() const { return m_pixelsHeld > PageCount() * kPageSide * kPageSide / 2; }
+    bool IsHalfFull() const { return m_pixelsHeld > PixelCount() / 2; }
     int PageCount() const { return static_cast<int>(m_pages.size()); }
-    void AddPage();
+    /// Of all its pages.
+    std::int64_t PixelCount() const;
+    /// Of the pictures that it holds, without their rims.
+    std::int64_t PixelsHeld() const { return m_pixelsHeld; }
+    void AddPage(int a_side);
     /// Lets go of what this frame has not drawn; false when it draws everything.
     bool LetGoOfUnused();
     /// Lets go of everything.
@@ -58,6 +66,7 @@ public:
 private:
     struct Page {
         TextureId texture = 0;
+        int side = kPageSide;
         RectPacker packer;
     };
 
@@ -78,7 +87,7 @@ private:
     std::vector<int> m_freeSlots;
     std::uint32_t m_lastId = 0;
     std::int64_t m_frame = 0;
-    int m_pixelsHeld = 0;
+    std::int64_t m_pixelsHeld = 0;
     bool m_full = false;
 };
 

@@ -70,10 +70,15 @@ private:
 void PictureLoader::Want(const Sprite::Level& a_level) {
     // A frame that has filled the atlas is drawn again, so reading more pictures now would be wasted.
     if (a_level.broken || m_atlas.IsFull() || IsWanted(a_level.region)) return;
+    if (a_level.region.id >= m_sceneFirstId) ++m_readAgain;
     m_wanted.push_back(
         {&a_level.region, &a_level, [&display = m_display, file = Assets::FindFile("Sprites/" + a_level.file)] {
              return file ? display.LoadPng(*file) : std::nullopt;
          }});
+}
+
+void PictureLoader::BeginScene() {
+    m_sceneFirstId = m_atlas.LastId() + 1;
 }
 
 void PictureLoader::Want(AtlasRegion& o_region, Drawing a_drawing) {

@@ -28,6 +28,12 @@ public:
     /// Whether it has read a file since this was last asked. What files are read into is left free in the heap.
     bool ReadFilesSinceAsked() { return std::exchange(m_readFiles, false); }
 
+    /// Starts counting the pictures of a new scene.
+    void BeginScene();
+    /// How many pictures have been read from their files once more, after the atlas let go of them in the scene that
+    /// had stored them. It never goes down.
+    int ReadAgain() const { return m_readAgain; }
+
 private:
     struct Wanted {
         AtlasRegion* region = nullptr;
@@ -41,6 +47,8 @@ private:
     Atlas& m_atlas;
     std::vector<Wanted> m_wanted;
     bool m_readFiles = false;
+    std::uint32_t m_sceneFirstId = 1;
+    int m_readAgain = 0;
 };
 
 }  // namespace Engine

@@ -32,7 +32,10 @@ class DrawingFixture : public ::testing::Test {
 protected:
     using Painter = std::function<Engine::Pixel(Engine::IVec2 a_fromBottomLeft)>;
 
-    DrawingFixture() { m_engine.Build(R"({"Camera": {"width": 540}})"); }
+    explicit DrawingFixture(Engine::IVec2 a_screen = {540, 960})
+        : m_engine{{.screenSize = a_screen, .draw = true}, Settings()} {
+        m_engine.Build(fmt::format(R"({{"Camera": {{"width": {}}}}})", a_screen.x));
+    }
     void TearDown() override { EXPECT_THAT(m_engine.Errors(), ::testing::IsEmpty()); }
 
     static Painter Plain(Engine::Pixel a_color) {
@@ -87,7 +90,7 @@ protected:
     TemporaryFolder m_art;
     int m_levelsPainted = 0;
     std::deque<Engine::Sprite> m_sprites;
-    TestEngine m_engine{{.draw = true}, Settings()};
+    TestEngine m_engine;
     Engine::Bitmap m_picture;
 };
 

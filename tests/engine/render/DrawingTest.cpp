@@ -180,6 +180,7 @@ TEST_F(Drawing, AFullAtlasLetsGoOfWhatIsNotDrawnAndGrowsOnlyForAFrameThatNeedsIt
     EXPECT_EQ(At(0, 100), kBlue);
     EXPECT_EQ(Renderer::LastFrame().atlasPages, 1);
     EXPECT_EQ(blue.levels[0].region.id, stored) << "the atlas started over instead of letting go of the red";
+    EXPECT_EQ(Renderer::LastFrame().picturesReadAgain, 0);
 
     Show(red, R"({"SpriteRenderer": {"size": [20, 20]}})");
     Draw();
@@ -187,6 +188,30 @@ TEST_F(Drawing, AFullAtlasLetsGoOfWhatIsNotDrawnAndGrowsOnlyForAFrameThatNeedsIt
     EXPECT_EQ(At(0, 50), kGreen);
     EXPECT_EQ(At(0, 100), kBlue);
     EXPECT_EQ(Renderer::LastFrame().atlasPages, 2);
+    EXPECT_EQ(Renderer::LastFrame().picturesReadAgain, 4)
+        << "the red, which the atlas had let go of, and all three once it started over";
+}
+
+/// A phone's own screen, where a world unit is a pixel too.
+class PhoneDrawing : public DrawingFixture {
+protected:
+    PhoneDrawing() : DrawingFixture({1080, 1920}) {}
+};
+
+TEST_F(PhoneDrawing, TheLargerPicturesOfALargerScreenShareOnePageAndOneBatch) {
+    constexpr IVec2 kOverHalfASmallPage{Atlas::kPageSide / 2 + 1};
+    Show(PaintSprite(kOverHalfASmallPage, Plain(kRed)),
+         R"({"position": [-300, 0], "SpriteRenderer": {"size": [200, 200]}})");
+    Show(PaintSprite(kOverHalfASmallPage, Plain(kGreen)),
+         R"({"position": [300, 0], "SpriteRenderer": {"size": [200, 200]}})");
+    Show(PaintSprite({8, 8}, Plain(kBlue)), R"({"SpriteRenderer": {"order": 1}})");
+    Draw();
+
+    EXPECT_EQ(At(-300, 0), kRed);
+    EXPECT_EQ(At(300, 0), kGreen);
+    EXPECT_EQ(At(0, 0), kBlue);
+    EXPECT_EQ(Renderer::LastFrame().atlasPages, 1);
+    EXPECT_EQ(Renderer::LastFrame().drawCalls, 1);
 }
 
 TEST_F(Drawing, AReleasedSpriteMakesRoomForAnotherAndCanStillBeShown) {
