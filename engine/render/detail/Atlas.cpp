@@ -200,13 +200,20 @@ void Atlas::AddPage(int a_side) {
 }
 
 bool Atlas::LetGoOfUnused() {
-    bool any = false;
+    m_unused.clear();
     for (Held& held : m_held) {
-        if (held.id == 0 || held.lastFrame == m_frame) continue;
-        LetGo(held);
-        any = true;
+        if (held.id != 0 && held.lastFrame != m_frame) m_unused.push_back(&held);
     }
-    if (!any) return false;
+    if (m_unused.empty()) return false;
+
+    // What has not been drawn for longest is the least likely to be drawn again soon, such as the glyphs of a language
+    // that has just been left, or a window that was closed long ago; keeping the rest spares reading it again.
+    const bool all = std::exchange(m_lastLettingGo, m_frame) == m_frame;
+    std::ranges::sort(m_unused, [](const Held* a_one, const Held* a_other) {
+        return std::pair{a_one->lastFrame, a_one} < std::pair{a_other->lastFrame, a_other};
+    });
+    const std::int64_t mostKept = all ? 0 : PixelCount() / 2;
+    for (std::size_t i = 0; i < m_unused.size() && (i == 0 || m_pixelsHeld > mostKept); ++i) LetGo(*m_unused[i]);
 
     // Room that is let go of in many places joins up only when the free room is worked out anew.
     for (Page& page : m_pages) page.packer = EmptyPacker(page.side);

@@ -58,7 +58,8 @@ public:
     /// Of the pictures that it holds, without their rims.
     std::int64_t PixelsHeld() const { return m_pixelsHeld; }
     void AddPage(int a_side);
-    /// Lets go of what this frame has not drawn; false when it draws everything.
+    /// Lets go of what this frame has not drawn, what was drawn longest ago first, until at most half of its pixels
+    /// are held; the second time in a frame, of all of it. False when the frame draws everything.
     bool LetGoOfUnused();
     /// Lets go of everything.
     void StartOver();
@@ -87,6 +88,8 @@ private:
     std::vector<int> m_freeSlots;
     std::uint32_t m_lastId = 0;
     std::int64_t m_frame = 0;
+    std::int64_t m_lastLettingGo = -1;  ///< The frame.
+    std::vector<Held*> m_unused;        ///< Kept from one letting go to the next, for its room.
     std::int64_t m_pixelsHeld = 0;
     bool m_full = false;
 };

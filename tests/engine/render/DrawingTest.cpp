@@ -192,6 +192,31 @@ TEST_F(Drawing, AFullAtlasLetsGoOfWhatIsNotDrawnAndGrowsOnlyForAFrameThatNeedsIt
         << "the red, which the atlas had let go of, and all three once it started over";
 }
 
+TEST_F(Drawing, AFullAtlasLetsGoOfWhatWasDrawnLongestAgoAndKeepsTheRest) {
+    // Four fill a page.
+    constexpr IVec2 kQuarterPage{Atlas::kPageSide / 2 - 24};
+    std::vector<SceneObject*> shown;
+    for (const Pixel color : {kRed, kGreen, kBlue, kWhite}) {
+        shown.push_back(&Show(PaintSprite(kQuarterPage, Plain(color)), R"({"SpriteRenderer": {"size": [20, 20]}})"));
+    }
+    const auto [longAgo, lately, alsoLongAgo, keptInHalf] = std::array{shown[0], shown[1], shown[2], shown[3]};
+    Draw();
+    for (SceneObject* object : {longAgo, alsoLongAgo, keptInHalf}) object->SetActive(false);
+    Draw();
+    lately->SetActive(false);
+    SceneObject& next = Show(PaintSprite(kQuarterPage, Plain(kRed)), R"({"SpriteRenderer": {"size": [20, 20]}})");
+    Draw();
+    EXPECT_EQ(Renderer::LastFrame().atlasPages, 1);
+
+    next.SetActive(false);
+    for (SceneObject* object : {lately, keptInHalf}) object->SetActive(true);
+    Draw();
+    EXPECT_EQ(Renderer::LastFrame().picturesReadAgain, 0) << "what was drawn last, and what fits in half the page";
+    longAgo->SetActive(true);
+    Draw();
+    EXPECT_EQ(Renderer::LastFrame().picturesReadAgain, 1);
+}
+
 /// A phone's own screen, where a world unit is a pixel too.
 class PhoneDrawing : public DrawingFixture {
 protected:
