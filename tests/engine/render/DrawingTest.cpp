@@ -217,6 +217,26 @@ TEST_F(Drawing, AFullAtlasLetsGoOfWhatWasDrawnLongestAgoAndKeepsTheRest) {
     EXPECT_EQ(Renderer::LastFrame().picturesReadAgain, 1);
 }
 
+TEST_F(Drawing, AFullAtlasKeepsTheLargerLevelOfWhatItDrawsSmallerForNow) {
+    constexpr IVec2 kQuarterPage{Atlas::kPageSide / 2 - 24};
+    Sprite& popping = PaintSprite(kQuarterPage, Plain(kRed));
+    popping.levels.push_back(PaintLevel(kQuarterPage / 2, Plain(kRed)));
+    SceneObject& window = Show(popping, R"({"SpriteRenderer": {}})");
+    SceneObject& first = Show(PaintSprite(kQuarterPage, Plain(kGreen)), R"({"SpriteRenderer": {"size": [20, 20]}})");
+    SceneObject& second = Show(PaintSprite(kQuarterPage, Plain(kBlue)), R"({"SpriteRenderer": {"size": [20, 20]}})");
+    Draw();
+    first.SetActive(false);
+    second.SetActive(false);
+    window.SetLocalScale(Vec3{0.4f});
+    Show(PaintSprite(kQuarterPage, Plain(kWhite)), R"({"position": [0, 300], "SpriteRenderer": {"size": [20, 20]}})");
+    Draw();
+    EXPECT_EQ(Renderer::LastFrame().atlasPages, 1);
+
+    window.SetLocalScale(Vec3{1});
+    Draw();
+    EXPECT_EQ(Renderer::LastFrame().picturesReadAgain, 0);
+}
+
 /// A phone's own screen, where a world unit is a pixel too.
 class PhoneDrawing : public DrawingFixture {
 protected:
