@@ -79,6 +79,19 @@ TEST_F(AchievementsTest, ProgressAndClaimsSurviveARestart) {
     EXPECT_EQ(m_achievements->ClaimReward("wins"), Coins(2));
 }
 
+TEST_F(AchievementsTest, ASaveOfAnEarlierRunReadsEveryMemberThatOnlySavesHold) {
+    WriteSave(kSaveKey,
+              R"({"dataTable":{"wins":{"id":"wins","level":2,"minMax":{"x":30,"y":60},"currentProgress":41,)"
+              R"("reward":{"type":"Res","id":"SOFT","amount":3,"max":0,"TypeIDPair":"Res_SOFT"},"payLoad":"",)"
+              R"("lastUpdateDT":"2024-11-02T08:30:00Z","unclaimedReward":[0,1]}}})");
+    Launch();
+    const AchievementData wins = Wins();
+    EXPECT_EQ(wins.currentProgress, 41);
+    EXPECT_EQ(wins.minMax, Engine::IVec2(30, 60));
+    EXPECT_EQ(DateText::ToIso(wins.lastUpdateDT), "2024-11-02T08:30:00Z");
+    EXPECT_THAT(wins.unclaimedReward, Optional(ElementsAre(0, 1)));
+}
+
 TEST_F(AchievementsTest, LevelUpListenerMayReportMoreProgress) {
     Launch();
     std::vector<int> levels;

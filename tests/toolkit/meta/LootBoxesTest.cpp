@@ -191,6 +191,16 @@ TEST_F(LootBoxesTest, EndlessSpeedUpsLeaveASaveThatReads) {
     EXPECT_EQ(Box(0).state, READY_TO_OPEN);
 }
 
+TEST_F(LootBoxesTest, ASaveOfAnEarlierRunKeepsWhenTheOpeningStarted) {
+    WriteSave("LootBoxesSaveKey",
+              R"({"slots":[{"id":"Wood","openConditions":{"type":"","id":"","amount":0,"max":60,"TypeIDPair":"_"},)"
+              R"("gachaId":"coins","state":3,"timeLabel":"2025-01-15T11:59:30Z","rewardAmount":2}],)"
+              R"("simultaneousOpeningBoxesCount":1})");
+    Launch("[{}]");
+    EXPECT_EQ(DateText::ToIso(Box(0).timeLabel), "2025-01-15T11:59:30Z");
+    EXPECT_EQ(Box(0).state, OPENING);
+}
+
 TEST_F(LootBoxesTest, DamagedSaveGivesNewSlots) {
     for (const char* save : {R"({"slots":[{"id":"Wo)", R"({"slots":[{"id":"Wood","state":9}]})",
                              R"({"slots":[{"id":"Wood","timeLabel":"soon"}]})"}) {

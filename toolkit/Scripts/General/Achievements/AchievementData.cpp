@@ -9,16 +9,6 @@ namespace Tavrik {
 
 using namespace Engine;
 
-namespace {
-
-struct SavedRange {
-    IVec2& range;
-
-    void DescribeSaved(SavedFields& a_fields) { a_fields.Add("x", range.x).Add("y", range.y); }
-};
-
-}  // namespace
-
 void AchievementData::AddUnclaimedReward(int a_level) {
     if (!unclaimedReward) unclaimedReward.emplace();
     if (std::ranges::count(*unclaimedReward, a_level) > 0) {
@@ -39,20 +29,25 @@ std::optional<Item> AchievementData::ClaimReward(const AchievementsConfig& a_con
     return claimed;
 }
 
+template <class M>
+void AchievementData::Members(M& a_members) {
+    a_members.Required("id", id);
+    a_members.Optional("level", level);
+    a_members.Optional("minMax", minMax);
+    a_members.Saved("currentProgress", currentProgress);
+    a_members.Optional("reward", reward);
+    a_members.Optional("payLoad", payLoad);
+    a_members.Saved("lastUpdateDT", lastUpdateDT);
+    a_members.Saved("unclaimedReward", unclaimedReward);
+    a_members.Require(level >= 0, "a level of 0 or more");
+}
+
 void AchievementData::Describe(Fields& a_fields) {
-    a_fields.Required("id", id);
-    a_fields.Optional("level", level);
-    a_fields.Optional("minMax", minMax);
-    a_fields.Optional("reward", reward);
-    a_fields.Optional("payLoad", payLoad);
+    DescribeMembers(a_fields, *this);
 }
 
 void AchievementData::DescribeSaved(SavedFields& a_fields) {
-    SavedRange savedRange{minMax};
-    a_fields.Add("id", id).Add("level", level).Add("minMax", savedRange).Add("currentProgress", currentProgress);
-    a_fields.Add("reward", reward).Add("payLoad", payLoad).Add("lastUpdateDT", lastUpdateDT);
-    a_fields.Add("unclaimedReward", unclaimedReward);
-    a_fields.Require(level >= 0, "a level of 0 or more");
+    DescribeMembers(a_fields, *this);
 }
 
 }  // namespace Tavrik

@@ -22,6 +22,9 @@ struct AchievementData {
     /// Takes the oldest unclaimed reward.
     std::optional<Item> ClaimReward(const AchievementsConfig& a_config);
 
+    /// The members of data and saves alike; see `DataMembers`.
+    template <class M>
+    void Members(M& a_members);
     void Describe(Engine::Fields& a_fields);
     void DescribeSaved(SavedFields& a_fields);
 

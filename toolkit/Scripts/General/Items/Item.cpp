@@ -10,16 +10,21 @@ std::string Item::ToString() const {
     return fmt::format("Item: {}/{} [{}/{}]", type, id, amount, max);
 }
 
+template <class M>
+void Item::Members(M& a_members) {
+    a_members.Optional("type", type);
+    a_members.Optional("id", id);
+    a_members.Optional("amount", amount);
+    a_members.Optional("max", max);
+    a_members.Derived("TypeIDPair", TypeIDPair());
+}
+
 void Item::Describe(Engine::Fields& a_fields) {
-    a_fields.Optional("type", type);
-    a_fields.Optional("id", id);
-    a_fields.Optional("amount", amount);
-    a_fields.Optional("max", max);
+    DescribeMembers(a_fields, *this);
 }
 
 void Item::DescribeSaved(SavedFields& a_fields) {
-    a_fields.Add("type", type).Add("id", id).Add("amount", amount).Add("max", max);
-    a_fields.AddDerived("TypeIDPair", TypeIDPair());
+    DescribeMembers(a_fields, *this);
 }
 
 Item operator+(Item a_left, const Item& a_right) {

@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "engine/assets/Fields.h"
-#include "toolkit/Scripts/Utils/Saving/SavedFields.h"
+#include "toolkit/Scripts/Utils/Saving/RecordMembers.h"
 
 namespace Tavrik {
 
@@ -17,6 +16,9 @@ struct Item {
     std::string TypeIDPair() const { return type + "_" + id; }
     std::string ToString() const;
 
+    /// The members of data and saves alike; see `DataMembers`.
+    template <class M>
+    void Members(M& a_members);
     void Describe(Engine::Fields& a_fields);
     void DescribeSaved(SavedFields& a_fields);
 

@@ -14,18 +14,23 @@ bool LootBoxData::IsSupply() const {
     return id.starts_with(LootBoxConfigSO::SUPPLY_BOX_PREFIX);
 }
 
+template <class M>
+void LootBoxData::Members(M& a_members) {
+    a_members.Optional("id", id);
+    a_members.Optional("openConditions", openConditions);
+    a_members.Optional("gachaId", gachaId);
+    a_members.Optional("state", state);
+    a_members.Saved("timeLabel", timeLabel);
+    a_members.Optional("rewardAmount", rewardAmount);
+    a_members.Require(!EnumName(state).empty(), "a box in a known state");
+}
+
 void LootBoxData::Describe(Fields& a_fields) {
-    a_fields.Optional("id", id);
-    a_fields.Optional("openConditions", openConditions);
-    a_fields.Optional("gachaId", gachaId);
-    a_fields.Optional("state", state);
-    a_fields.Optional("rewardAmount", rewardAmount);
+    DescribeMembers(a_fields, *this);
 }
 
 void LootBoxData::DescribeSaved(SavedFields& a_fields) {
-    a_fields.Add("id", id).Add("openConditions", openConditions).Add("gachaId", gachaId).Add("state", state);
-    a_fields.Add("timeLabel", timeLabel).Add("rewardAmount", rewardAmount);
-    a_fields.Require(!EnumName(state).empty(), "a box in a known state");
+    DescribeMembers(a_fields, *this);
 }
 
 bool ReadData(const DataNode& a_node, std::shared_ptr<LootBoxData>& o_value) {

@@ -20,6 +20,9 @@ struct LootBoxData {
     /// A supply box keeps its slot, and starts again whenever it has been opened.
     bool IsSupply() const;
 
+    /// The members of data and saves alike; see `DataMembers`.
+    template <class M>
+    void Members(M& a_members);
     void Describe(Engine::Fields& a_fields);
     void DescribeSaved(SavedFields& a_fields);
 
