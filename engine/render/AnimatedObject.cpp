@@ -1,8 +1,8 @@
 #include "engine/render/AnimatedObject.h"
 
+#include "engine/render/AlphaHolder.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/SpriteHolder.h"
-#include "engine/ui/CanvasGroup.h"
 
 namespace Engine {
 namespace {
@@ -50,7 +50,7 @@ AnimatedObject::AnimatedObject(SceneObject& a_object, const AnimationTrack& a_tr
     : m_track(&a_track),
       m_object(a_object),
       m_drawable(a_object.Get<Drawable>()),
-      m_group(a_object.Get<CanvasGroup>()),
+      m_group(a_object.Get<AlphaHolder>()),
       m_spriteHolder(a_object.Get<SpriteHolder>()) {
     // A rectangle rests at an offset from its anchors, which move when the window changes.
     m_rest.position = a_object.HasRect() ? Vec3{a_object.AnchoredPosition(), 0} : a_object.LocalPosition();

@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-class CanvasGroup;
+class AlphaHolder;
 class Drawable;
 class SpriteHolder;
 
@@ -40,7 +40,7 @@ private:
     const AnimationTrack* m_track;
     Ref<SceneObject> m_object;
     Drawable* m_drawable;  ///< These three live as long as the object.
-    CanvasGroup* m_group;
+    AlphaHolder* m_group;
     SpriteHolder* m_spriteHolder;
     Pose m_rest;
 };

@@ -25,8 +25,11 @@ struct Sprite {
     std::string address;
     Vec2 size{1};  ///< In art units, which are canvas units.
     Vec2 pivot{0.5f};
-    Vec4 border{0};             ///< Left, bottom, right and top, in art units.
-    float pixelsPerUnit = 100;  ///< Art units per world unit.
+    Vec4 border{0};  ///< Left, bottom, right and top, in art units.
+    /// Art units across one world unit, whatever the pixels of its files: a sprite renderer without a size of its own
+    /// is `size / pixelsPerUnit` world units across, and draws its border at that scale. An image on a canvas, which
+    /// measures in art units itself, does not use it.
+    float pixelsPerUnit = 100;
     std::vector<Level> levels;  ///< From the largest to the smallest; never empty.
 
     bool HasBorder() const { return border != Vec4{0}; }

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "engine/render/AlphaHolder.h"
 #include "engine/render/DrawNode.h"
 
 namespace Engine {
 
 /// Fades, or shuts off from touches, all that is below it. Fields: `alpha` (1), `blocksTouches`, `interactable` (true).
-class CanvasGroup final : public DrawNode {
+class CanvasGroup final : public DrawNode, public AlphaHolder {
 public:
-    float Alpha() const { return m_alpha; }
-    void SetAlpha(float a_alpha) { m_alpha = a_alpha; }
     /// When false, touches go through to whatever is behind.
     bool BlocksTouches() const { return m_blocksTouches; }
     void SetBlocksTouches(bool a_blocks) { m_blocksTouches = a_blocks; }
@@ -20,7 +19,6 @@ public:
     void Describe(Fields& a_fields) override;
 
 private:
-    float m_alpha = 1;
     bool m_blocksTouches = true;
     bool m_interactable = true;
 };

@@ -1,7 +1,7 @@
 #include "engine/ui/ContentFitter.h"
 
 #include "engine/assets/Fields.h"
-#include "engine/text/Label.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
 
 namespace Engine {

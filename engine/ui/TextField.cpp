@@ -7,8 +7,8 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
-#include "engine/text/Label.h"
 #include "engine/text/Utf8.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/PointerRouter.h"
 
 namespace Engine {

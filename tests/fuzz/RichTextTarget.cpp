@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/text/Label.h"
 #include "engine/text/Markup.h"
+#include "engine/ui/Label.h"
 #include "tests/fuzz/FuzzTarget.h"
 #include "tests/support/TestEngine.h"
 

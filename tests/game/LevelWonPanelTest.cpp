@@ -1,4 +1,4 @@
-#include "engine/text/Label.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/Scripts/UI/UIElements/UIMultiplierField.h"
 #include "game/Scripts/UI/UIPanels/UIOutOfLivesPanel.h"

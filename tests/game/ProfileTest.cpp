@@ -1,6 +1,6 @@
 #include "engine/render/Sprites.h"
-#include "engine/text/Label.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "game/Scripts/UI/UIPanels/UIProfilePanel.h"
 #include "tests/game/GameTest.h"
 

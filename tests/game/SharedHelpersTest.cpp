@@ -2,8 +2,8 @@
 #include <set>
 
 #include "engine/render/Sprites.h"
-#include "engine/text/Label.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "game/Scripts/General/RandomNames.h"
 #include "game/Scripts/General/VibroController.h"
 #include "tests/game/GameTest.h"

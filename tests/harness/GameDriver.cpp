@@ -7,8 +7,8 @@
 
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/PointerRouter.h"
 #include "game/Scripts/General/Constants.h"
 #include "game/Scripts/General/QuelborStatics.h"

@@ -1,6 +1,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/text/Label.h"
+#include "engine/ui/Label.h"
 #include "tests/toolkit/ToolkitTest.h"
 #include "toolkit/Scripts/Utils/Behaviours/ClickListener.h"
 #include "toolkit/Scripts/Utils/Behaviours/DoubleClickListener.h"

@@ -1,4 +1,4 @@
-#include "engine/text/Label.h"
+#include "engine/ui/Label.h"
 #include "tests/toolkit/ToolkitTest.h"
 #include "toolkit/Scripts/General/Locale/Locale.h"
 #include "toolkit/Scripts/General/Persistence.h"

@@ -1,6 +1,6 @@
-#include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
 #include "tests/toolkit/ToolkitTest.h"
 #include "toolkit/Scripts/UI/GeneralHelpers/UISafeArea.h"
 #include "toolkit/Scripts/UI/UILoaderBetween.h"

@@ -5,7 +5,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/text/Label.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 
 namespace Quelbor {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/PerRun.h"
-#include "engine/text/Label.h"
+#include "engine/ui/Label.h"
 
 namespace Orvane::HouseTexts {
 

@@ -2,8 +2,8 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprites.h"
-#include "engine/text/Label.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "tests/support/TestEngine.h"
 

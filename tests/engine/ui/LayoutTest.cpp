@@ -1,4 +1,4 @@
-#include "engine/text/Label.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Slider.h"

@@ -1,4 +1,4 @@
-#include "engine/text/Label.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/TextField.h"
 #include "tests/engine/ui/CanvasFixture.h"
 

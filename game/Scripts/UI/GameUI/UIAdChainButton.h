@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/text/Label.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 #include "toolkit/Scripts/UI/GeneralHelpers/UIButtonClick.h"
 
 namespace Quelbor {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/text/Label.h"
 #include "engine/tween/Curve.h"
+#include "engine/ui/Label.h"
 
 namespace Engine {
 class Slider;

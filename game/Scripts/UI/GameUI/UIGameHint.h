@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/text/Label.h"
+#include "engine/ui/Label.h"
 
 namespace Quelbor {
 

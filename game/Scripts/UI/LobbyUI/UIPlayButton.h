@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "engine/text/Label.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "toolkit/Scripts/UI/GeneralHelpers/UIButtonClick.h"
 
 namespace Quelbor {

@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "engine/text/Label.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "toolkit/Scripts/General/Items/Item.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/text/Label.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 
 namespace Engine {
 class Button;

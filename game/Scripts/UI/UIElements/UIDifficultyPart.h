@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "engine/text/Label.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 
 namespace Quelbor {
 

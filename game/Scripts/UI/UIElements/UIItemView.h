@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "engine/text/Label.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "toolkit/Scripts/General/Items/Item.h"
 
 namespace Quelbor {

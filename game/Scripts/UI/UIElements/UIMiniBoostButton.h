@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/text/Label.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "toolkit/Scripts/General/Items/Item.h"
 #include "toolkit/Scripts/UI/GeneralHelpers/UIButtonClick.h"
 

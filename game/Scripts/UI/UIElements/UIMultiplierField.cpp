@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/Fields.h"
-#include "engine/text/Label.h"
+#include "engine/ui/Label.h"
 
 namespace Quelbor {
 

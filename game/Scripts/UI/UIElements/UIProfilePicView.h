@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "toolkit/Scripts/General/Items/Item.h"
 
 namespace Quelbor {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/text/Label.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "toolkit/Scripts/General/Items/Item.h"
 
 namespace Quelbor {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
-#include "engine/text/Label.h"
+#include "engine/ui/Label.h"
 
 namespace Quelbor {
 

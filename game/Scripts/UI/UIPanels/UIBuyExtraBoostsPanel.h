@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/text/Label.h"
+#include "engine/ui/Label.h"
 #include "toolkit/Scripts/General/Items/Item.h"
 #include "toolkit/Scripts/UI/Panels/PopupPanel.h"
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "engine/text/Label.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "game/Scripts/Gameplay/EGameOverReason.h"
 #include "game/Scripts/UI/UIPanels/OfferPanel.h"
 #include "toolkit/Scripts/General/Items/Item.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/text/Label.h"
+#include "engine/ui/Label.h"
 #include "game/Scripts/UI/UIPanels/OfferPanel.h"
 #include "toolkit/Scripts/General/Items/Item.h"
 

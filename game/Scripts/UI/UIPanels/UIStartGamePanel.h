@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/text/Label.h"
+#include "engine/ui/Label.h"
 #include "game/Scripts/UI/UIPanels/OfferPanel.h"
 #include "toolkit/Scripts/General/Items/Item.h"
 

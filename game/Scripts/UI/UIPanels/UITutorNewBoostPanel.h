@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/text/Label.h"
+#include "engine/ui/Label.h"
 #include "game/Scripts/UI/UIPanels/OfferPanel.h"
 #include "toolkit/Scripts/General/Items/Item.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/text/Label.h"
+#include "engine/ui/Label.h"
 #include "toolkit/Scripts/General/Items/Item.h"
 #include "toolkit/Scripts/UI/Panels/PopupPanel.h"
 

@@ -1,7 +1,7 @@
 #include "toolkit/Scripts/UI/Panels/UIPopupMessage.h"
 
 #include "engine/assets/Fields.h"
-#include "engine/text/Label.h"
+#include "engine/ui/Label.h"
 #include "toolkit/Scripts/General/Locale/Locale.h"
 
 namespace Tavrik {

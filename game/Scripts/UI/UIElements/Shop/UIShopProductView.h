@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "game/Scripts/Configs/ShopConfig.h"
 
 namespace Quelbor {

@@ -4,8 +4,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/platform/Display.h"
-#include "engine/text/Label.h"
 #include "engine/text/detail/GlyphCache.h"
+#include "engine/ui/Label.h"
 #include "tests/allocations/Allocations.h"
 #include "tests/support/TestEngine.h"
 
