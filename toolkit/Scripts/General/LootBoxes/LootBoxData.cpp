@@ -38,13 +38,18 @@ bool ReadData(const DataNode& a_node, std::shared_ptr<LootBoxData>& o_value) {
     return !o_value || ReadData(a_node, *o_value);
 }
 
+template <class M>
+void LootBoxStoreData::Members(M& a_members) {
+    a_members.Optional("slots", slots);
+    a_members.Optional("simultaneousOpeningBoxesCount", simultaneousOpeningBoxesCount);
+}
+
 void LootBoxStoreData::Describe(Fields& a_fields) {
-    a_fields.Optional("slots", slots);
-    a_fields.Optional("simultaneousOpeningBoxesCount", simultaneousOpeningBoxesCount);
+    DescribeMembers(a_fields, *this);
 }
 
 void LootBoxStoreData::DescribeSaved(SavedFields& a_fields) {
-    a_fields.Add("slots", slots).Add("simultaneousOpeningBoxesCount", simultaneousOpeningBoxesCount);
+    DescribeMembers(a_fields, *this);
 }
 
 }  // namespace Tavrik

@@ -42,6 +42,9 @@ struct LootBoxStoreData {
     std::vector<std::shared_ptr<LootBoxData>> slots;  ///< Null where a slot is empty.
     int simultaneousOpeningBoxesCount = 0;            ///< Supply boxes do not count.
 
+    /// The members of data and saves alike; see `DataMembers`.
+    template <class M>
+    void Members(M& a_members);
     void Describe(Engine::Fields& a_fields);
     void DescribeSaved(SavedFields& a_fields);
 };
