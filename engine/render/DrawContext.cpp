@@ -78,14 +78,14 @@ void DrawContext::Want(AtlasRegion& o_region, PictureLoader::Drawing a_drawing) 
 }
 
 AtlasRegion DrawContext::RegionOf(const Sprite& a_sprite, float a_scale) {
-    const Sprite::Level& level = a_sprite.LevelFor(a_scale * PixelsPerUnit());
-    if (!m_atlas.Holds(level.region)) m_pictures.Want(level);
-    // A window that pops up or a ball that flies shows smaller levels for a few frames; the larger ones that it will
+    const Sprite::Mip& mip = a_sprite.MipFor(a_scale * PixelsPerUnit());
+    if (!m_atlas.Holds(mip.region)) m_pictures.Want(mip);
+    // A window that pops up or a ball that flies shows smaller mips for a few frames; the larger ones that it will
     // show again must not be let go of meanwhile.
-    for (const Sprite::Level* larger = a_sprite.levels.data(); larger != &level; ++larger) {
+    for (const Sprite::Mip* larger = a_sprite.mips.data(); larger != &mip; ++larger) {
         if (m_atlas.Holds(larger->region)) m_atlas.Use(larger->region);
     }
-    return level.region;
+    return mip.region;
 }
 
 AtlasRegion DrawContext::White() const {

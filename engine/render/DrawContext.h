@@ -41,7 +41,7 @@ public:
     /// Has a picture drawn for the region after this painting, as the sprites that it misses are loaded, and the
     /// frame painted again. The region must last until then.
     void Want(AtlasRegion& o_region, PictureLoader::Drawing a_drawing);
-    /// The size level of a sprite that suits this many local units per art unit. One that the atlas does not hold yet
+    /// The mip of a sprite that suits this many local units per art unit. One that the atlas does not hold yet
     /// is loaded after this painting, and the frame is painted again.
     AtlasRegion RegionOf(const Sprite& a_sprite, float a_scale);
     /// For plain colour.

@@ -23,7 +23,7 @@ constexpr bool kShowsDebugLines = true;
 
 constexpr int kMostPages = 4;
 /// What a screen of this many pixels draws fits in a page of the smallest side. A screen of four times as many draws
-/// the next size levels, which have four times the pixels, so its pages have twice the side, and it gets one more
+/// the next larger mips, which have four times the pixels, so its pages have twice the side, and it gets one more
 /// page for each further time as many. Sides beyond this many times the smallest are more than some devices take.
 constexpr float kScreenPixelsPerPage = 1'000'000;
 constexpr int kLargestSideTimes = 2;

@@ -7,24 +7,23 @@
 namespace Engine {
 namespace {
 
-/// Too little to look soft, and it spares a pop that overshoots the next level, which has four times the pixels.
+/// Too little to look soft, and it spares a pop that overshoots the next mip, which has four times the pixels.
 constexpr float kMostMagnification = 1.15f;
 
 }  // namespace
 
-void Sprite::Level::Describe(Fields& a_fields) {
+void Sprite::Mip::Describe(Fields& a_fields) {
     a_fields.Required("file", file);
     a_fields.Required("size", size);
 }
 
-const Sprite::Level& Sprite::LevelFor(float a_pixelsPerArtUnit) const {
+const Sprite::Mip& Sprite::MipFor(float a_pixelsPerArtUnit) const {
     const float leastWidth = size.x * a_pixelsPerArtUnit / kMostMagnification;
-    std::size_t index = levels.size() - 1;
-    while (index > 0 && static_cast<float>(levels[index].size.x) < leastWidth &&
-           Atlas::CanHold(levels[index - 1].size)) {
+    std::size_t index = mips.size() - 1;
+    while (index > 0 && static_cast<float>(mips[index].size.x) < leastWidth && Atlas::CanHold(mips[index - 1].size)) {
         --index;
     }
-    return levels[index];
+    return mips[index];
 }
 
 void Sprite::Describe(Fields& a_fields) {
@@ -32,7 +31,7 @@ void Sprite::Describe(Fields& a_fields) {
     a_fields.Optional("pivot", pivot);
     a_fields.Optional("border", border);
     a_fields.Optional("pixelsPerUnit", pixelsPerUnit);
-    a_fields.Required("levels", levels);
+    a_fields.Required("mips", mips);
 }
 
 bool ReadData(const DataNode& a_node, const Sprite*& o_sprite) {

@@ -12,8 +12,8 @@ class Fields;
 
 /// A baked picture. It is valid for the whole run; its pixels are read when it is first drawn.
 struct Sprite {
-    /// The picture at one size.
-    struct Level {
+    /// The picture baked at one size, a mip: each has half the side of the one before.
+    struct Mip {
         std::string file;  ///< Within Sprites/.
         IVec2 size{0};
         mutable AtlasRegion region;
@@ -30,13 +30,13 @@ struct Sprite {
     /// is `size / pixelsPerUnit` world units across, and draws its border at that scale. An image on a canvas, which
     /// measures in art units itself, does not use it.
     float pixelsPerUnit = 100;
-    std::vector<Level> levels;  ///< From the largest to the smallest; never empty.
+    std::vector<Mip> mips;  ///< From the largest to the smallest; never empty.
 
     bool HasBorder() const { return border != Vec4{0}; }
     /// A rectangle of this size with the pivot at the origin.
     Rect AroundPivot(Vec2 a_size) const { return {-pivot * a_size, (1.0f - pivot) * a_size}; }
-    /// The smallest level that is sharp at this many screen pixels per art unit.
-    const Level& LevelFor(float a_pixelsPerArtUnit) const;
+    /// The smallest mip that is sharp at this many screen pixels per art unit.
+    const Mip& MipFor(float a_pixelsPerArtUnit) const;
 
     void Describe(Fields& a_fields);
 };

@@ -49,8 +49,8 @@ private:
         Sprite sprite;
         sprite.address = a_address;
         if (!ReadData(a_node, sprite)) return std::nullopt;
-        if (!sprite.levels.empty() && sprite.size.x > 0 && sprite.size.y > 0 && sprite.pixelsPerUnit > 0) return sprite;
-        a_node.Fail("a sprite needs a level, a size and a scale");
+        if (!sprite.mips.empty() && sprite.size.x > 0 && sprite.size.y > 0 && sprite.pixelsPerUnit > 0) return sprite;
+        a_node.Fail("a sprite needs a mip, a size and a scale");
         return std::nullopt;
     }
 
@@ -79,7 +79,7 @@ Task<const SpriteAtlas*> LoadAtlas(std::string a_name) {
 }
 
 void Release(const Sprite* a_sprite) {
-    for (const Sprite::Level& level : a_sprite->levels) Renderer::Free(level.region);
+    for (const Sprite::Mip& mip : a_sprite->mips) Renderer::Free(mip.region);
 }
 
 }  // namespace Engine::Sprites

@@ -80,7 +80,7 @@ TEST_F(ObjectPoolTest, AGrowingPoolGoesOnThroughItsTemplatesInTurn) {
 
 TEST_F(ObjectPoolTest, NothingFromACopysLastUseActsOnItsNext) {
     m_engine.WriteAsset("Sprites/index.json",
-                        R"({"Res[XP]": {"size": [8, 8], "levels": [{"file": "XP.png", "size": [8, 8]}]}})");
+                        R"({"Res[XP]": {"size": [8, 8], "mips": [{"file": "XP.png", "size": [8, 8]}]}})");
     BuildPool(R"("A")", 1, "LIMIT");
     SceneObject& copy = *Take();
     Image& icon = *copy.GetInChildren<Image>();

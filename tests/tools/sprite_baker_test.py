@@ -31,7 +31,7 @@ class SpriteBakerTest(unittest.TestCase):
     def bake(self):
         return subprocess.run([sys.executable, BAKER, self.art, self.out], capture_output=True, text=True, check=False)
 
-    def test_index_describes_the_baked_levels(self):
+    def test_index_describes_the_baked_mips(self):
         attributes = 'viewBox="0 0 64 32" data-border="1 2 3 4" data-resolution="2" data-tones="Red"'
         self.write("UI/Icons/Dot.svg", svg('<circle r="9" fill="$main"/>', attributes))
         self.bake()
@@ -40,10 +40,10 @@ class SpriteBakerTest(unittest.TestCase):
         self.assertEqual(list(index), ["UI/Icons[DotRed]"])
         sprite = index["UI/Icons[DotRed]"]
         self.assertEqual((sprite["size"], sprite["border"]), ([64, 32], [1, 2, 3, 4]))
-        self.assertEqual([level["size"] for level in sprite["levels"]], [[128, 64], [64, 32], [32, 16]])
-        for level in sprite["levels"]:
-            png = (self.out / level["file"]).read_bytes()
-            self.assertEqual(list(struct.unpack(">II", png[16:24])), level["size"])
+        self.assertEqual([mip["size"] for mip in sprite["mips"]], [[128, 64], [64, 32], [32, 16]])
+        for mip in sprite["mips"]:
+            png = (self.out / mip["file"]).read_bytes()
+            self.assertEqual(list(struct.unpack(">II", png[16:24])), mip["size"])
 
     def test_only_what_changed_or_went_missing_is_baked_again(self):
         self.write("UI/Disc.svg", svg(DISC))

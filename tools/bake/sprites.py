@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Bakes the game's SVG drawings into PNG levels and their index.
+"""Bakes the game's SVG drawings into PNG mips and their index.
 
     sprites.py SOURCE_ART_DIR OUT_DIR
 
@@ -21,7 +21,7 @@ from xml.etree import ElementTree
 
 FLAG_FOLDER = pathlib.Path("/usr/share/iso-flags-svg/country-squared")
 SHARED = "Shared/"
-SMALLEST_LEVEL = 24  # pixels, on the longer side
+SMALLEST_MIP = 24  # pixels, on the longer side
 PIXELS_PER_UNIT = 125.49  # canvas units across one world unit
 ROOT = re.compile(r"<svg\b[^>]*>(.*)</svg>", re.DOTALL)
 USED_DRAWING = re.compile(r'href="#(\w+/[\w/]+)"')
@@ -149,9 +149,9 @@ class Art:
             raise BakeError(drawing.file, f"unknown colour {error}") from None
 
 
-def level_sizes(width, height):
+def mip_sizes(width, height):
     sizes = [[round(width), round(height)]]
-    while max(sizes[-1]) >= 2 * SMALLEST_LEVEL:
+    while max(sizes[-1]) >= 2 * SMALLEST_MIP:
         sizes.append([(side + 1) // 2 for side in sizes[-1]])
     return sizes
 
@@ -159,13 +159,13 @@ def level_sizes(width, height):
 def index_entry(name, drawing):
     size = drawing.numbers("viewBox", 4)[2:]
     resolution = drawing.numbers("data-resolution", 1, "1")[0]
-    sizes = level_sizes(size[0] * resolution, size[1] * resolution)
+    sizes = mip_sizes(size[0] * resolution, size[1] * resolution)
     return {
         "size": size,
         "pivot": drawing.numbers("data-pivot", 2, "0.5"),
         "border": drawing.numbers("data-border", 4, "0"),
         "pixelsPerUnit": drawing.numbers("data-pixels-per-unit", 1, str(PIXELS_PER_UNIT))[0],
-        "levels": [{"file": f"{name}@{level}.png", "size": pixels} for level, pixels in enumerate(sizes)],
+        "mips": [{"file": f"{name}@{mip}.png", "size": pixels} for mip, pixels in enumerate(sizes)],
     }
 
 
@@ -180,11 +180,11 @@ def rasterise(source, document, size):
     return result.stdout
 
 
-def bake(source, document, levels, out):
-    """Draws the largest level, and shrinks each further one from the last, so that filtered edges stay smooth."""
-    for level in levels:
-        png = rasterise(source, document, level["size"])
-        file = out / level["file"]
+def bake(source, document, mips, out):
+    """Draws the largest mip, and shrinks each further one from the last, so that filtered edges stay smooth."""
+    for mip in mips:
+        png = rasterise(source, document, mip["size"])
+        file = out / mip["file"]
         file.parent.mkdir(parents=True, exist_ok=True)
         file.write_bytes(png)
         document = ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1 1" preserveAspectRatio="none">'
@@ -215,10 +215,10 @@ def bake_all(folder, out):
         drawing = art.styled(drawing)
         atlas, _, sprite = name.rpartition("/")
         index[f"{atlas}[{sprite}]"] = entry = index_entry(name, drawing)
-        document, levels = art.document(drawing), entry["levels"]
-        hashes[name] = hashlib.sha256(f"{levels}{document}".encode()).hexdigest()
-        if baked.get(name) != hashes[name] or not all((out / level["file"]).exists() for level in levels):
-            jobs.append((drawing.file, document, levels))
+        document, mips = art.document(drawing), entry["mips"]
+        hashes[name] = hashlib.sha256(f"{mips}{document}".encode()).hexdigest()
+        if baked.get(name) != hashes[name] or not all((out / mip["file"]).exists() for mip in mips):
+            jobs.append((drawing.file, document, mips))
 
     if jobs:
         # A bake that is cut short must not leave old hashes vouching for new or half-written files.

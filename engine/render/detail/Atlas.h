@@ -8,7 +8,7 @@
 namespace Engine {
 
 /// The few textures that all sprites and glyphs share. It is filled on demand; when it is full, it lets go of what the
-/// frame does not draw, or else of everything. A larger screen draws larger size levels, so its pages are larger.
+/// frame does not draw, or else of everything. A larger screen draws larger mips, so its pages are larger.
 class Atlas {
 public:
     /// The side of the smallest page, which holds all that a screen of half a phone's pixels draws.

@@ -67,12 +67,12 @@ private:
 
 }  // namespace
 
-void PictureLoader::Want(const Sprite::Level& a_level) {
+void PictureLoader::Want(const Sprite::Mip& a_mip) {
     // A frame that has filled the atlas is drawn again, so reading more pictures now would be wasted.
-    if (a_level.broken || m_atlas.IsFull() || IsWanted(a_level.region)) return;
-    if (a_level.region.id >= m_sceneFirstId) ++m_readAgain;
+    if (a_mip.broken || m_atlas.IsFull() || IsWanted(a_mip.region)) return;
+    if (a_mip.region.id >= m_sceneFirstId) ++m_readAgain;
     m_wanted.push_back(
-        {&a_level.region, &a_level, [&display = m_display, file = Assets::FindFile("Sprites/" + a_level.file)] {
+        {&a_mip.region, &a_mip, [&display = m_display, file = Assets::FindFile("Sprites/" + a_mip.file)] {
              return file ? display.LoadPng(*file) : std::nullopt;
          }});
 }
@@ -92,9 +92,9 @@ bool PictureLoader::IsWanted(const AtlasRegion& a_region) const {
 bool PictureLoader::LoadWanted() {
     if (m_wanted.empty()) return false;
     const std::vector<Wanted> wanted = std::exchange(m_wanted, {});
-    m_readFiles = m_readFiles || std::ranges::any_of(wanted, [](const Wanted& a_wanted) { return a_wanted.level; });
+    m_readFiles = m_readFiles || std::ranges::any_of(wanted, [](const Wanted& a_wanted) { return a_wanted.mip; });
     Readings readings{wanted.size(), [&](std::size_t a_index) {
-                          return Read(wanted[a_index].drawing, wanted[a_index].level != nullptr);
+                          return Read(wanted[a_index].drawing, wanted[a_index].mip != nullptr);
                       }};
     // The main thread only stores, unless a single picture is wanted: that one is read in about the time that it
     // would take to start a thread.
@@ -112,12 +112,12 @@ bool PictureLoader::LoadWanted() {
         if (const auto* padded = std::get_if<Atlas::Padded>(&reading)) {
             *picture.region = m_atlas.Store(*padded);
         } else if (const auto* fault = std::get_if<const char*>(&reading)) {
-            if (!picture.level) {
+            if (!picture.mip) {
                 Log::Error("A picture that the program draws: {}", *fault);
                 continue;
             }
-            picture.level->broken = true;
-            Log::Error("Sprites/{}: {}", picture.level->file, *fault);
+            picture.mip->broken = true;
+            Log::Error("Sprites/{}: {}", picture.mip->file, *fault);
         }
     }
     readings.Stop();

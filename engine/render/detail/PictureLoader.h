@@ -20,7 +20,7 @@ public:
 
     PictureLoader(Display& a_display, Atlas& a_atlas) : m_display(a_display), m_atlas(a_atlas) {}
 
-    void Want(const Sprite::Level& a_level);
+    void Want(const Sprite::Mip& a_mip);
     /// The picture goes into `o_region`, which must last until the next painting.
     void Want(AtlasRegion& o_region, Drawing a_drawing);
     /// False when none was wanted. A file that cannot be read is reported once, and not wanted again.
@@ -37,7 +37,7 @@ public:
 private:
     struct Wanted {
         AtlasRegion* region = nullptr;
-        const Sprite::Level* level = nullptr;  ///< Null for a drawn picture.
+        const Sprite::Mip* mip = nullptr;  ///< Null for a drawn picture.
         Drawing drawing;
     };
 

@@ -42,17 +42,17 @@ protected:
         return [a_color](Engine::IVec2) { return a_color; };
     }
 
-    Engine::Sprite::Level PaintLevel(Engine::IVec2 a_size, const Painter& a_painter) {
+    Engine::Sprite::Mip PaintMip(Engine::IVec2 a_size, const Painter& a_painter) {
         Engine::Bitmap bitmap{a_size, {}};
         for (int y = a_size.y - 1; y >= 0; --y) {
             for (int x = 0; x < a_size.x; ++x) bitmap.pixels.push_back(a_painter({x, y}));
         }
-        Engine::Sprite::Level level;
-        level.file = fmt::format("{}.png", m_levelsPainted++);
-        level.size = a_size;
+        Engine::Sprite::Mip mip;
+        mip.file = fmt::format("{}.png", m_mipsPainted++);
+        mip.size = a_size;
         std::filesystem::create_directories(m_art.Path() / "Sprites");
-        m_engine.Platform().GetDisplay()->SavePng(bitmap, m_art.Path() / "Sprites" / level.file);
-        return level;
+        m_engine.Platform().GetDisplay()->SavePng(bitmap, m_art.Path() / "Sprites" / mip.file);
+        return mip;
     }
 
     /// One pixel of it is one world unit.
@@ -60,7 +60,7 @@ protected:
         Engine::Sprite& sprite = m_sprites.emplace_back();
         sprite.size = a_size;
         sprite.pixelsPerUnit = 1;
-        sprite.levels = {PaintLevel(a_size, a_painter)};
+        sprite.mips = {PaintMip(a_size, a_painter)};
         return sprite;
     }
 
@@ -88,7 +88,7 @@ protected:
     }
 
     TemporaryFolder m_art;
-    int m_levelsPainted = 0;
+    int m_mipsPainted = 0;
     std::deque<Engine::Sprite> m_sprites;
     TestEngine m_engine;
     Engine::Bitmap m_picture;

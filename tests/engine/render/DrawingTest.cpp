@@ -67,16 +67,16 @@ TEST_F(Drawing, AShapeThatTouchesItsFrameHasASmoothEdgeThereToo) {
     EXPECT_THAT(At(-6, 0), LooksLike(Pixel{191, 191, 191, 255}));
 }
 
-TEST_F(Drawing, TheSizeLevelFollowsTheSizeOnScreen) {
+TEST_F(Drawing, TheMipFollowsTheSizeOnScreen) {
     Sprite& sprite = PaintSprite({128, 128}, Plain(kRed));
-    sprite.levels.push_back(PaintLevel({64, 64}, Plain(kGreen)));
-    sprite.levels.push_back(PaintLevel({32, 32}, Plain(kBlue)));
+    sprite.mips.push_back(PaintMip({64, 64}, Plain(kGreen)));
+    sprite.mips.push_back(PaintMip({32, 32}, Plain(kBlue)));
     SceneObject& object = Show(sprite, R"({"SpriteRenderer": {}})");
 
-    for (const auto& [scale, level] : {std::pair{3.0f, kRed}, {0.7f, kRed}, {0.5f, kGreen}, {0.1f, kBlue}}) {
+    for (const auto& [scale, mip] : {std::pair{3.0f, kRed}, {0.7f, kRed}, {0.5f, kGreen}, {0.1f, kBlue}}) {
         object.SetLocalScale(Vec3{scale});
         Draw();
-        EXPECT_EQ(At(0, 0), level) << scale;
+        EXPECT_EQ(At(0, 0), mip) << scale;
     }
 }
 
@@ -172,14 +172,14 @@ TEST_F(Drawing, AFullAtlasLetsGoOfWhatIsNotDrawnAndGrowsOnlyForAFrameThatNeedsIt
     SceneObject& backdrop = Show(red, R"({"SpriteRenderer": {}})");
     Show(blue, R"({"position": [0, 100], "SpriteRenderer": {"order": 1}})");
     Draw();
-    const std::uint32_t stored = blue.levels[0].region.id;
+    const std::uint32_t stored = blue.mips[0].region.id;
 
     backdrop.Get<SpriteRenderer>()->SetSprite(&green);
     Draw();
     EXPECT_EQ(At(0, 0), kGreen);
     EXPECT_EQ(At(0, 100), kBlue);
     EXPECT_EQ(Renderer::LastFrame().atlasPages, 1);
-    EXPECT_EQ(blue.levels[0].region.id, stored) << "the atlas started over instead of letting go of the red";
+    EXPECT_EQ(blue.mips[0].region.id, stored) << "the atlas started over instead of letting go of the red";
     EXPECT_EQ(Renderer::LastFrame().picturesReadAgain, 0);
 
     Show(red, R"({"SpriteRenderer": {"size": [20, 20]}})");
@@ -217,10 +217,10 @@ TEST_F(Drawing, AFullAtlasLetsGoOfWhatWasDrawnLongestAgoAndKeepsTheRest) {
     EXPECT_EQ(Renderer::LastFrame().picturesReadAgain, 1);
 }
 
-TEST_F(Drawing, AFullAtlasKeepsTheLargerLevelOfWhatItDrawsSmallerForNow) {
+TEST_F(Drawing, AFullAtlasKeepsTheLargerMipOfWhatItDrawsSmallerForNow) {
     constexpr IVec2 kQuarterPage{Atlas::kPageSide / 2 - 24};
     Sprite& popping = PaintSprite(kQuarterPage, Plain(kRed));
-    popping.levels.push_back(PaintLevel(kQuarterPage / 2, Plain(kRed)));
+    popping.mips.push_back(PaintMip(kQuarterPage / 2, Plain(kRed)));
     SceneObject& window = Show(popping, R"({"SpriteRenderer": {}})");
     SceneObject& first = Show(PaintSprite(kQuarterPage, Plain(kGreen)), R"({"SpriteRenderer": {"size": [20, 20]}})");
     SceneObject& second = Show(PaintSprite(kQuarterPage, Plain(kBlue)), R"({"SpriteRenderer": {"size": [20, 20]}})");
@@ -267,7 +267,7 @@ TEST_F(Drawing, AReleasedSpriteMakesRoomForAnotherAndCanStillBeShown) {
     SpriteRenderer& backdrop = *Show(red, R"({"SpriteRenderer": {}})").Get<SpriteRenderer>();
     Show(blue, R"({"position": [0, 100], "SpriteRenderer": {"order": 1}})");
     Draw();
-    const std::uint32_t stored = blue.levels[0].region.id;
+    const std::uint32_t stored = blue.mips[0].region.id;
 
     for (const auto& [next, color] : {std::pair{&green, kGreen}, {&red, kRed}}) {
         Sprites::Release(backdrop.GetSprite());
@@ -276,7 +276,7 @@ TEST_F(Drawing, AReleasedSpriteMakesRoomForAnotherAndCanStillBeShown) {
         EXPECT_EQ(At(0, 0), color);
         EXPECT_EQ(At(0, 100), kBlue);
     }
-    EXPECT_EQ(blue.levels[0].region.id, stored) << "the atlas had to start over";
+    EXPECT_EQ(blue.mips[0].region.id, stored) << "the atlas had to start over";
 }
 
 TEST_F(Drawing, AShapeTakesOnlyItsOwnRoomInTheAtlasAndIsDrawnWhereItLies) {
@@ -308,7 +308,7 @@ TEST_F(Drawing, AShapeTakesOnlyItsOwnRoomInTheAtlasAndIsDrawnWhereItLies) {
 
 TEST_F(Drawing, APictureThatCannotBeReadIsReportedOnce) {
     Sprite& sprite = PaintSprite({8, 8}, Plain(kRed));
-    sprite.levels[0].file = "Lost.png";
+    sprite.mips[0].file = "Lost.png";
     Show(sprite, R"({"SpriteRenderer": {}})");
     Draw();
     Draw();
