@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,10 +16,11 @@
 
 namespace Bench {
 
-ProbedProgram::ProbedProgram(const char* a_program) {
+ProbedProgram::ProbedProgram(const char* a_program, const char* a_windowSize) {
     // Of two variables with one name the first counts.
     const std::string saves = "XDG_DATA_HOME=" + m_saves.Path().string();
-    std::vector<const char*> environment{"LD_PRELOAD=" FRAME_PROBE, saves.c_str()};
+    const std::string windowSize = fmt::format("PROBE_WINDOW_SIZE={}", a_windowSize ? a_windowSize : "");
+    std::vector<const char*> environment{"LD_PRELOAD=" FRAME_PROBE, saves.c_str(), windowSize.c_str()};
     for (char** variable = environ; *variable; ++variable) environment.push_back(*variable);
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) environment.push_back("SDL_VIDEODRIVER=offscreen");
     environment.push_back(nullptr);

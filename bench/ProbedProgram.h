@@ -10,7 +10,8 @@ namespace Bench {
 /// screen.
 class ProbedProgram {
 public:
-    explicit ProbedProgram(const char* a_program);
+    /// A window size such as "1080x1920" is given to the window after its first frame.
+    explicit ProbedProgram(const char* a_program, const char* a_windowSize = nullptr);
     ProbedProgram(const ProbedProgram&) = delete;
     ProbedProgram& operator=(const ProbedProgram&) = delete;
     ~ProbedProgram();

@@ -48,10 +48,11 @@ void FirstFrame(benchmark::State& a_state) {
     a_state.counters["boot_screen_to_bare"] = game.secondFrameMs / bare.firstFrameMs;
 }
 
-void Memory(benchmark::State& a_state) {
+/// Both windows of the size given, which a screen of many pixels draws with larger pictures and pages.
+void Memory(benchmark::State& a_state, const char* a_windowSize) {
     while (a_state.KeepRunning()) {
         for (const auto& [name, file] : {std::pair{"game_MiB", GAME_PROGRAM}, {"bare_MiB", BARE_WINDOW_PROGRAM}}) {
-            const ProbedProgram program{file};
+            const ProbedProgram program{file, a_windowSize};
             if (!program.WaitForFrames(kFramesToSettle)) return a_state.SkipWithError(kEndedEarly);
             a_state.counters[name] = Usage::ResidentMiB(program.Id());
         }
@@ -70,7 +71,9 @@ void Unfocused(benchmark::State& a_state) {
 }
 
 BENCHMARK(FirstFrame)->Name("Process/FirstFrame")->Iterations(20)->Unit(benchmark::kMillisecond);
-BENCHMARK(Memory)->Name("Process/Memory")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(Memory, , "540x960")->Name("Process/Memory/540x960")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(Memory, , "1080x1920")->Name("Process/Memory/1080x1920")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(Memory, , "1440x3200")->Name("Process/Memory/1440x3200")->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(Unfocused)->Name("Process/Unfocused")->Iterations(3)->Unit(benchmark::kSecond);
 
 }  // namespace
