@@ -131,6 +131,20 @@ TEST_F(LevelDisplay, HintsAtTheFirstBoostInStock) {
     EXPECT_EQ(game->Find("Hint"), nullptr);
 }
 
+TEST_F(LevelDisplay, HintsAtABoostToAPlayerWhoWaitsAndStopsAtHisNextTapWhereverItFalls) {
+    BootIntoLevel({.level = kOrdinaryLevel, .items = {Boost("Hammer", 1), Boost("Freeze", 2)}});
+    StartPlaying();
+    ASSERT_TRUE(game->AdvanceUntil([&] { return game->Find("Hint") != nullptr; }, 30));
+    EXPECT_NEAR(game->Find("Hint/Tail")->Position().x, Display().GetBoostTransform("Hammer").x, 0.01);
+
+    // Another boost than the one hinted at.
+    ASSERT_TRUE(game->Tap("FreezeButton"));
+    EXPECT_EQ(game->Find("Hint"), nullptr);
+    game->Advance(9);
+    EXPECT_EQ(game->Find("Hint"), nullptr);
+    EXPECT_TRUE(game->AdvanceUntil([&] { return game->Find("Hint") != nullptr; }, 2));
+}
+
 TEST_F(LevelDisplay, AFreezeStopsTheClockForItsSecondsAndASecondOneAddsItsOwn) {
     BootIntoLevel({.level = kOrdinaryLevel, .items = {Boost("Freeze", 3)}});
     StartPlaying();

@@ -35,6 +35,7 @@ void DragControl::OnStart() {
 
 void DragControl::OnUpdate() {
     const std::optional<Touch> touch = Input::FirstTouch();
+    if (touch && touch->phase == ETouchPhase::Began) NoLongerIdle();
     if (!IsOn()) {
         if (m_pickup && (!touch || touch->IsOver())) LetGo()->ReturnFoodToWhereItWas();
         return;
@@ -70,6 +71,9 @@ void DragControl::OnTouchDown(Vec2 a_screenPoint) {
     m_shadow->SetSprite(m_pickup->GetSprite());
     m_shadow->Object().SetParent(&m_pickup->Object(), EKeep::LocalPose);
     m_shadow->Object().SetActive(true);
+}
+
+void DragControl::NoLongerIdle() {
     m_lastDragTime = Time::Now();
     if (std::exchange(m_isHintActive, false)) MergeGameMode::Instance()->ShowHint(false);
 }

@@ -36,6 +36,8 @@ private:
     void OnUpdate() override;
     void OnLateUpdate() override;
 
+    /// Any touch, on the board or on a button, shows that the player is not idle.
+    void NoLongerIdle();
     void OnTouchDown(Engine::Vec2 a_screenPoint);
     void OnTouchUp();
     void Carry();
