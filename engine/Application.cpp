@@ -46,6 +46,8 @@ Application::Application(Platform& a_platform, ApplicationSettings a_settings) :
     PerRun<Running>() = {&a_platform, std::move(a_settings)};
 
     const ApplicationSettings& settings = Settings();
+    // The window shows at once, in a plain colour, while the saves open and the first scene loads behind it.
+    if (settings.firstScene) m_platform.UseScreen(Project::Get().screen);
     if (settings.seed) Random::Seed(*settings.seed);
     Store::Open(m_platform.SaveFolder());
     if (settings.beforeFirstScene) settings.beforeFirstScene();

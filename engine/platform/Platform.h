@@ -43,7 +43,8 @@ public:
     virtual void SetVSync(bool a_on) = 0;
     virtual void SetSleepAllowed(bool a_allowed) = 0;
 
-    /// The game's choices for its screen, told as the application starts to run. A window shows from then on.
+    /// The game's choices for its screen, told as the application starts, before its first scene. A window shows from
+    /// then on.
     virtual void UseScreen(const ScreenSettings& /*a_screen*/) {}
     /// None where nothing is drawn.
     virtual Display* GetDisplay() = 0;
