@@ -91,6 +91,8 @@ void Application::Step(double a_seconds) {
     world.RunLateUpdates();
     world.RunDestruction();
     Settle(world);
+    // Such as a sprite that was asked for in this frame: it is shown in it, not a frame later.
+    if (Routine::ResumeBeforeDrawing()) Settle(world);
     Store::Commit();
 }
 

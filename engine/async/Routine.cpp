@@ -13,6 +13,7 @@ struct Fiber {
     bool IsAlive() const { return !ended && std::ranges::all_of(leases, &Lease::Holds); }
 
     bool IsDue() const {
+        if (beforeDrawing) return true;
         if (waitingSince == Time::Frame()) return false;
         return !clock || (Time::Delta(*clock) > 0 && Time::Now(*clock) + Time::kTolerance >= dueAt);
     }
@@ -23,6 +24,7 @@ struct Fiber {
     std::optional<EClock> clock;
     double dueAt = 0;
     std::uint64_t waitingSince = 0;
+    bool beforeDrawing = false;
     bool ended = false;
 };
 
@@ -60,6 +62,7 @@ void Pause::await_suspend(std::coroutine_handle<> a_task) const {
         fiber.dueAt = from + seconds;
     }
     fiber.clock = clock;
+    fiber.beforeDrawing = beforeDrawing;
     fiber.waiter = a_task;
     fiber.waitingSince = Time::Frame();
 }
@@ -84,6 +87,19 @@ void Routine::ResumeAll() {
     }
     // Frames are freed only here, where no task is running.
     std::erase_if(fibers, [](const auto& a_fiber) { return !a_fiber->IsAlive(); });
+}
+
+bool Routine::ResumeBeforeDrawing() {
+    auto& fibers = PerRun<Scheduler>().fibers;
+    bool resumed = false;
+    for (std::size_t i = 0, count = fibers.size(); i < count; ++i) {
+        Fiber& fiber = *fibers[i];
+        if (!fiber.beforeDrawing || !fiber.IsAlive()) continue;
+        Resume(fiber);
+        resumed = true;
+    }
+    std::erase_if(fibers, [](const auto& a_fiber) { return !a_fiber->IsAlive(); });
+    return resumed;
 }
 
 bool Routine::IsRunning() const {

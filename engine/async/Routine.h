@@ -18,6 +18,8 @@ public:
     static Routine Start(Task<> a_task, Lease a_owner, Lease a_condition = {});
     /// For the frame loop.
     static void ResumeAll();
+    /// For the frame loop, after its work and before drawing. False when no task awaited that.
+    static bool ResumeBeforeDrawing();
 
     bool IsRunning() const;
     /// Cancels the task. From inside its own body, it ends at its next wait.

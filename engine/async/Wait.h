@@ -9,12 +9,13 @@
 
 namespace Engine {
 
-/// What a task awaits to let time pass. It always lasts until a later frame.
+/// What a task awaits to let time pass. It lasts until a later frame, unless it is before drawing.
 struct [[nodiscard]] Pause : std::suspend_always {
     void await_suspend(std::coroutine_handle<> a_task) const;
 
     std::optional<EClock> clock;  ///< None: just the next frame.
     double seconds = 0;
+    bool beforeDrawing = false;  ///< Ends when the frame's work is done and before it is drawn.
 };
 
 /// Waits that follow each other on one clock do not drift. No wait ends while its clock stands still.
@@ -29,6 +30,13 @@ inline Pause WaitUnscaled(double a_seconds) {
 /// Comes at any time scale.
 inline Pause NextFrame() {
     return {};
+}
+
+/// Ends once the frame that awaits it has done its work, before that frame is drawn, so that what the task does next
+/// shows in that frame: a later step for whoever started it, but not a frame later on the screen. Awaited while the
+/// frame is drawn, or outside a frame, it ends in the next.
+inline Pause BeforeDrawing() {
+    return {{}, std::nullopt, 0, true};
 }
 
 /// Tests at once, and then once a frame.

@@ -6,6 +6,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/assets/detail/AssetFault.h"
+#include "engine/async/Wait.h"
 #include "engine/core/PerRun.h"
 #include "engine/render/Renderer.h"
 
@@ -65,14 +66,14 @@ const Sprite* Find(std::string_view a_address) {
 }
 
 Task<const Sprite*> Load(std::string a_address) {
-    co_await NextFrame();
+    co_await BeforeDrawing();
     const Sprite* sprite = Find(a_address);
     if (!sprite) ReportAssetFault("Sprites/index.json", fmt::format("there is no sprite \"{}\"", a_address));
     co_return sprite;
 }
 
 Task<const SpriteAtlas*> LoadAtlas(std::string a_name) {
-    co_await NextFrame();
+    co_await BeforeDrawing();
     const SpriteAtlas* atlas = PerRun<Catalogue>().FindAtlas(a_name);
     if (!atlas) ReportAssetFault("Sprites/index.json", fmt::format("there is no atlas \"{}\"", a_name));
     co_return atlas;

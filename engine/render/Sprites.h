@@ -21,7 +21,7 @@ namespace Sprites {
 /// Null for an unknown address, without a word.
 const Sprite* Find(std::string_view a_address);
 
-/// Ends on a later frame. An unknown address gives one error and null.
+/// Ends later, but before the frame that asked for it is drawn. An unknown address gives one error and null.
 Task<const Sprite*> Load(std::string a_address);
 Task<const SpriteAtlas*> LoadAtlas(std::string a_name);
 

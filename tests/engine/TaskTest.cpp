@@ -32,8 +32,29 @@ struct Counter final : Component {
 
     Task<> Ask(Ref<Counter> a_other) { count = co_await a_other->Answer(); }
 
+    Task<> CountAfter(Pause a_pause) {
+        co_await a_pause;
+        ++count;
+    }
+
     Routine routine;
     int count = 0;
+};
+
+/// Starts its waits where a frame starts new objects.
+struct Starter final : Component {
+    void OnStart() override {
+        StartRoutine(CountAfter(BeforeDrawing(), beforeDrawing));
+        StartRoutine(CountAfter(NextFrame(), nextFrame));
+    }
+
+    static Task<> CountAfter(Pause a_pause, int& o_count) {
+        co_await a_pause;
+        ++o_count;
+    }
+
+    int beforeDrawing = 0;
+    int nextFrame = 0;
 };
 
 struct Tasks : testing::Test {
@@ -50,6 +71,28 @@ TEST_F(Tasks, RepeatedWaitsDoNotDriftAtAnyFrameRate) {
         while (counter.count < 210) engine.Step(frame);
         EXPECT_NEAR(Time::Now() - start, 210 + frame / 2, frame / 2 + 1e-4) << frame;
     }
+}
+
+TEST_F(Tasks, AWaitBeforeDrawingEndsInTheFrameThatItBeganInOrOutsideAFrameInTheNext) {
+    Counter& counter = Make();
+    counter.StartRoutine(counter.CountAfter(BeforeDrawing()));
+    EXPECT_EQ(counter.count, 0);
+    engine.Step();
+    EXPECT_EQ(counter.count, 1);
+
+    // Made in the middle of a frame, as a window that a tap opens, it starts when the frame's other work is done.
+    const Starter* made = nullptr;
+    counter.StartRoutine([](const Starter*& o_made) -> Task<> {
+        co_await NextFrame();
+        o_made = &SceneObject::Create("Starter").Add<Starter>();
+    }(made));
+    engine.Step();
+    ASSERT_NE(made, nullptr);
+    const Starter& starter = *made;
+    EXPECT_EQ(starter.beforeDrawing, 1);
+    EXPECT_EQ(starter.nextFrame, 0);
+    engine.Step();
+    EXPECT_EQ(starter.nextFrame, 1);
 }
 
 TEST_F(Tasks, AtTimeScaleZeroOnlyUnscaledWaitsAndLoadsGoOn) {
