@@ -80,10 +80,11 @@ void DrawContext::Want(AtlasRegion& o_region, PictureLoader::Drawing a_drawing) 
 AtlasRegion DrawContext::RegionOf(const Sprite& a_sprite, float a_scale) {
     const Sprite::Mip& mip = a_sprite.MipFor(a_scale * PixelsPerUnit());
     if (!m_atlas.Holds(mip.region)) m_pictures.Want(mip);
-    // A window that pops up or a ball that flies shows smaller mips for a few frames; the larger ones that it will
-    // show again must not be let go of meanwhile.
-    for (const Sprite::Mip* larger = a_sprite.mips.data(); larger != &mip; ++larger) {
-        if (m_atlas.Holds(larger->region)) m_atlas.Use(larger->region);
+    // A window that pops up or a ball that flies shows other mips for a few frames, each time that it does so; the
+    // ones that it will show again must not be let go of while the sprite is drawn. The smaller ones together have
+    // at most a third of the pixels of the larger.
+    for (const Sprite::Mip& other : a_sprite.mips) {
+        if (&other != &mip && m_atlas.Holds(other.region)) m_atlas.Use(other.region);
     }
     return mip.region;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <tuple>
 #include <utility>
 
 namespace Engine {
@@ -146,7 +147,7 @@ AtlasRegion Atlas::Store(const Padded& a_picture) {
             slot = m_freeSlots.back();
             m_freeSlots.pop_back();
         }
-        m_held[slot] = {++m_lastId, pageIndex, *corner, size + 2, m_frame};
+        m_held[slot] = {++m_lastId, pageIndex, *corner, size + 2, m_frame, a_picture.fromFile};
 
         const Vec2 whole{a_picture.wholeSize};
         const IVec2 topLeft = *corner + 1 - a_picture.keptCorner;
@@ -206,14 +207,21 @@ bool Atlas::LetGoOfUnused() {
     }
     if (m_unused.empty()) return false;
 
-    // What has not been drawn for longest is the least likely to be drawn again soon, such as the glyphs of a language
-    // that has just been left, or a window that was closed long ago; keeping the rest spares reading it again.
+    // A glyph is drawn again in far less time than a picture is read from its file, so glyphs go first and pictures
+    // from files only as far as the glyphs do not make room. Of each, what has not been drawn for longest is the least
+    // likely to be drawn again soon, such as the glyphs of a language that has just been left, or a window that was
+    // closed long ago.
     const bool all = std::exchange(m_lastLettingGo, m_frame) == m_frame;
     std::ranges::sort(m_unused, [](const Held* a_one, const Held* a_other) {
-        return std::pair{a_one->lastFrame, a_one} < std::pair{a_other->lastFrame, a_other};
+        return std::tuple{a_one->fromFile, a_one->lastFrame, a_one} <
+               std::tuple{a_other->fromFile, a_other->lastFrame, a_other};
     });
-    const std::int64_t mostKept = all ? 0 : PixelCount() / 2;
-    for (std::size_t i = 0; i < m_unused.size() && (i == 0 || m_pixelsHeld > mostKept); ++i) LetGo(*m_unused[i]);
+    const std::int64_t mostDrawnKept = all ? 0 : PixelCount() / 2;
+    const std::int64_t mostReadKept = all ? 0 : PixelCount() * 3 / 4;
+    for (std::size_t i = 0; i < m_unused.size(); ++i) {
+        if (i > 0 && m_pixelsHeld <= (m_unused[i]->fromFile ? mostReadKept : mostDrawnKept)) break;
+        LetGo(*m_unused[i]);
+    }
 
     // Room that is let go of in many places joins up only when the free room is worked out anew.
     for (Page& page : m_pages) page.packer = EmptyPacker(page.side);

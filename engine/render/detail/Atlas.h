@@ -19,8 +19,9 @@ public:
     struct Padded {
         Bitmap bitmap;
         bool cutOut = false;
-        IVec2 wholeSize{0};   ///< The bitmap's own size.
-        IVec2 keptCorner{0};  ///< The top left corner of the part that is kept, in the bitmap.
+        IVec2 wholeSize{0};     ///< The bitmap's own size.
+        IVec2 keptCorner{0};    ///< The top left corner of the part that is kept, in the bitmap.
+        bool fromFile = false;  ///< Unlike a picture that the program draws, which it draws again at little cost.
     };
 
     /// For a bitmap that the atlas can hold. Any thread may call it.
@@ -58,8 +59,9 @@ public:
     /// Of the pictures that it holds, without their rims.
     std::int64_t PixelsHeld() const { return m_pixelsHeld; }
     void AddPage(int a_side);
-    /// Lets go of what this frame has not drawn, what was drawn longest ago first, until at most half of its pixels
-    /// are held; the second time in a frame, of all of it. False when the frame draws everything.
+    /// Lets go of what this frame has not drawn: first of the pictures that the program draws, until at most half of
+    /// its pixels are held, then of those read from files, until at most three quarters are; of each, what was drawn
+    /// longest ago first. The second time in a frame, of all of it. False when the frame draws everything.
     bool LetGoOfUnused();
     /// Lets go of everything.
     void StartOver();
@@ -78,6 +80,7 @@ private:
         IVec2 corner{0};  ///< Of its padded bitmap.
         IVec2 size{0};
         std::int64_t lastFrame = 0;
+        bool fromFile = false;
     };
 
     void LetGo(Held& o_held);

@@ -24,7 +24,9 @@ Reading Read(const PictureLoader::Drawing& a_drawing, bool a_fromFile) {
     const std::optional<Bitmap> bitmap = a_drawing();
     if (!bitmap) return a_fromFile ? Reading{"the picture cannot be read"} : Reading{};
     if (!Atlas::CanHold(bitmap->size)) return "the picture is too large";
-    return Atlas::Pad(*bitmap);
+    Atlas::Padded padded = Atlas::Pad(*bitmap);
+    padded.fromFile = a_fromFile;
+    return padded;
 }
 
 /// Readings that any thread may take on, each once.

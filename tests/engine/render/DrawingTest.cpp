@@ -237,6 +237,56 @@ TEST_F(Drawing, AFullAtlasKeepsTheLargerMipOfWhatItDrawsSmallerForNow) {
     EXPECT_EQ(Renderer::LastFrame().picturesReadAgain, 0);
 }
 
+TEST_F(Drawing, AFullAtlasKeepsTheSmallerMipOfWhatItDrawsLargerForTheNextPop) {
+    constexpr IVec2 kQuarterPage{Atlas::kPageSide / 2 - 24};
+    Sprite& popping = PaintSprite(kQuarterPage, Plain(kRed));
+    popping.mips.push_back(PaintMip(kQuarterPage / 2, Plain(kRed)));
+    SceneObject& window = Show(popping, R"({"SpriteRenderer": {}})");
+    window.SetLocalScale(Vec3{0.4f});
+    Draw();
+    window.SetLocalScale(Vec3{1});
+    SceneObject& first = Show(PaintSprite(kQuarterPage, Plain(kGreen)), R"({"SpriteRenderer": {"size": [20, 20]}})");
+    SceneObject& second = Show(PaintSprite(kQuarterPage, Plain(kBlue)), R"({"SpriteRenderer": {"size": [20, 20]}})");
+    Draw();
+    first.SetActive(false);
+    second.SetActive(false);
+    Show(PaintSprite(kQuarterPage, Plain(kWhite)), R"({"position": [0, 300], "SpriteRenderer": {"size": [20, 20]}})");
+    Draw();
+    EXPECT_EQ(Renderer::LastFrame().atlasPages, 1);
+
+    window.SetLocalScale(Vec3{0.4f});
+    Draw();
+    EXPECT_EQ(Renderer::LastFrame().picturesReadAgain, 0);
+}
+
+TEST_F(Drawing, AFullAtlasLetsGoOfGlyphsBeforePicturesReadFromFiles) {
+    constexpr IVec2 kQuarterPage{Atlas::kPageSide / 2 - 24};
+    SceneObject& drawnFirst =
+        Show(PaintSprite(kQuarterPage, Plain(kRed)), R"({"position": [0, 300], "SpriteRenderer": {"size": [20, 20]}})");
+    for (const Pixel color : {kGreen, kBlue}) {
+        Show(PaintSprite(kQuarterPage, Plain(color)),
+             R"({"position": [0, -300], "SpriteRenderer": {"size": [20, 20]}})");
+    }
+    Draw();
+    drawnFirst.SetActive(false);
+    SceneObject& label =
+        m_engine.Build(R"({"rect": {"size": [500, 300]}, "Label": {"size": 100, "text": "ABCDEFGH", "wrap": true}})");
+    Draw();
+    label.SetActive(false);
+    SceneObject& drawnLast = Show(PaintSprite(kQuarterPage, Plain(kWhite)),
+                                  R"({"position": [0, 300], "SpriteRenderer": {"size": [20, 20]}})");
+    Draw();
+    EXPECT_EQ(Renderer::LastFrame().atlasPages, 1);
+
+    drawnLast.SetActive(false);
+    drawnFirst.SetActive(true);
+    label.SetActive(true);
+    Draw();
+    EXPECT_EQ(Renderer::LastFrame().picturesReadAgain, 0) << "the glyphs could make room";
+    EXPECT_EQ(Renderer::LastFrame().atlasPages, 1);
+    EXPECT_EQ(Renderer::LastFrame().drawCalls, 1);
+}
+
 /// A phone's own screen, where a world unit is a pixel too.
 class PhoneDrawing : public DrawingFixture {
 protected:
