@@ -34,8 +34,11 @@ class Display {
 public:
     virtual ~Display() = default;
 
-    /// A linearly filtered texture that lives as long as the display. It holds anything until it is updated.
+    /// A linearly filtered texture that lives until it is destroyed, at the latest with the display. It holds anything
+    /// until it is updated.
     virtual TextureId CreateTexture(IVec2 a_size) = 0;
+    /// Gives back its memory; its id may be given to a texture that is made later.
+    virtual void DestroyTexture(TextureId a_texture) = 0;
     virtual void UpdateTexture(TextureId a_texture, IVec2 a_topLeft, const Bitmap& a_bitmap) = 0;
 
     virtual void BeginFrame(Color a_background) = 0;

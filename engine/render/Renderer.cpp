@@ -44,6 +44,10 @@ public:
         const std::span<const DrawEntry> entries = DrawOrder::Collect();
         m_atlas.NextFrame();
 
+        // A window that grows past a million pixels draws larger mips, which small pages would spread over several
+        // batches; one that shrinks back draws mips that small pages hold, and has no use for the memory of large ones.
+        if (const int side = PageSideFor(view.screenSize); side != m_atlas.PageSide()) m_atlas.StartOver(side);
+
         // Filling the atlas anew makes a long frame, which nobody minds at a change of scene.
         const bool newScene = Time::SinceSceneLoad() < m_sceneAge;
         m_sceneAge = Time::SinceSceneLoad();

@@ -169,15 +169,20 @@ Vec2 SdlDisplay::ScreenToWindow(Vec2 a_point) const {
 }
 
 TextureId SdlDisplay::CreateTexture(IVec2 a_size) {
-    const auto id = static_cast<TextureId>(m_textures.size());
-    SDL_Texture* texture = m_textures
-                               .emplace_back(SDL_CreateTexture(m_renderer.get(), kPixelFormat, SDL_TEXTUREACCESS_STATIC,
-                                                               a_size.x, a_size.y))
-                               .get();
+    const auto free = std::ranges::find_if(m_textures, [](const SdlPtr<SDL_Texture>& a_texture) { return !a_texture; });
+    const auto id = static_cast<TextureId>(free - m_textures.begin());
+    if (free == m_textures.end()) m_textures.emplace_back();
+    m_textures[id].reset(
+        SDL_CreateTexture(m_renderer.get(), kPixelFormat, SDL_TEXTUREACCESS_STATIC, a_size.x, a_size.y));
+    SDL_Texture* texture = m_textures[id].get();
     if (!texture) Log::Error("Cannot make a texture of {} x {}: {}", a_size.x, a_size.y, SDL_GetError());
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return id;
+}
+
+void SdlDisplay::DestroyTexture(TextureId a_texture) {
+    m_textures[a_texture].reset();
 }
 
 void SdlDisplay::UpdateTexture(TextureId a_texture, IVec2 a_topLeft, const Bitmap& a_bitmap) {

@@ -41,6 +41,7 @@ public:
     Vec2 ScreenToWindow(Vec2 a_point) const;
 
     TextureId CreateTexture(IVec2 a_size) override;
+    void DestroyTexture(TextureId a_texture) override;
     void UpdateTexture(TextureId a_texture, IVec2 a_topLeft, const Bitmap& a_bitmap) override;
     void BeginFrame(Color a_background) override;
     void DrawTriangles(TextureId a_texture, std::span<const Vertex> a_vertices,

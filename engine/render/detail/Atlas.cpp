@@ -246,4 +246,11 @@ void Atlas::StartOver() {
     m_full = false;
 }
 
+void Atlas::StartOver(int a_pageSide) {
+    StartOver();
+    for (const Page& page : m_pages) m_display.DestroyTexture(page.texture);
+    m_pages.clear();
+    AddPage(a_pageSide);
+}
+
 }  // namespace Engine

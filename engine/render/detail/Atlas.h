@@ -40,6 +40,8 @@ public:
     /// Plain white on that page, so that a plain colour never breaks a batch.
     AtlasRegion White(TextureId a_page) const;
     TextureId FirstPage() const { return m_pages.front().texture; }
+    /// The side of all its pages.
+    int PageSide() const { return m_pages.front().side; }
     /// The id of the region that was stored last; ids only grow.
     std::uint32_t LastId() const { return m_lastId; }
 
@@ -65,6 +67,8 @@ public:
     bool LetGoOfUnused();
     /// Lets go of everything.
     void StartOver();
+    /// Lets go of everything and of its pages, and starts again with one page of that side.
+    void StartOver(int a_pageSide);
 
 private:
     struct Page {

@@ -309,6 +309,31 @@ TEST_F(PhoneDrawing, TheLargerPicturesOfALargerScreenShareOnePageAndOneBatch) {
     EXPECT_EQ(Renderer::LastFrame().drawCalls, 1);
 }
 
+TEST_F(Drawing, TheAtlasFollowsAWindowThatGrowsPastAMillionPixelsAndShrinksBack) {
+    // Drawn 500 units across, that is 500 pixels here and 1000 on the larger screen, which shows the larger mips.
+    constexpr IVec2 kOverHalfASmallPage{Atlas::kPageSide / 2 + 1};
+    const auto twoMips = [&](Pixel a_color) -> const Sprite& {
+        Sprite& sprite = PaintSprite(kOverHalfASmallPage, Plain(a_color));
+        sprite.mips.push_back(PaintMip(kOverHalfASmallPage / 2, Plain(a_color)));
+        return sprite;
+    };
+    Show(twoMips(kRed), R"({"position": [0, 250], "SpriteRenderer": {"size": [500, 500]}})");
+    Show(twoMips(kGreen), R"({"position": [0, -250], "SpriteRenderer": {"size": [500, 500]}})");
+
+    for (const auto& [screen, side] : {std::pair{IVec2{540, 960}, Atlas::kPageSide},
+                                       {IVec2{1080, 1920}, Atlas::kPageSide * 2},
+                                       {IVec2{540, 960}, Atlas::kPageSide}}) {
+        m_engine.Platform().SetScreenSize(screen);
+        Draw();
+        const int unitPixels = screen.x / 540;
+        EXPECT_EQ(At(0, 250 * unitPixels), kRed) << screen.x;
+        EXPECT_EQ(At(0, -250 * unitPixels), kGreen) << screen.x;
+        EXPECT_EQ(Renderer::LastFrame().atlasPages, 1) << screen.x;
+        EXPECT_EQ(Renderer::LastFrame().atlasPixels, std::int64_t{side} * side) << screen.x;
+        EXPECT_EQ(Renderer::LastFrame().drawCalls, 1) << screen.x;
+    }
+}
+
 TEST_F(Drawing, AReleasedSpriteMakesRoomForAnotherAndCanStillBeShown) {
     constexpr IVec2 kOverHalfAPage{Atlas::kPageSide / 2 + 1};
     const Sprite& red = PaintSprite(kOverHalfAPage, Plain(kRed));
