@@ -96,7 +96,7 @@ private:
     std::uint32_t m_lastId = 0;
     std::int64_t m_frame = 0;
     std::int64_t m_lastLettingGo = -1;  ///< The frame.
-    std::vector<Held*> m_unused;        ///< Kept from one letting go to the next, for its room.
+    std::vector<Held*> m_unused;        ///< Kept from one letting go to the next, for its room; also what it keeps.
     std::int64_t m_pixelsHeld = 0;
     bool m_full = false;
 };
