@@ -44,6 +44,8 @@ private:
     }
 
     void Visit(std::size_t a_branch, DrawState a_state) {
+        // Branches are visited in the order of the list.
+        m_tree.PrefetchAhead(a_branch);
         const DrawNode* group = nullptr;
         m_ownNodes.clear();
         for (DrawNode* node : m_tree.NodesOf(m_branches[a_branch])) {

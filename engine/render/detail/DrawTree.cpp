@@ -2,9 +2,18 @@
 
 #include <utility>
 
+#include "engine/core/Memory.h"
 #include "engine/scene/detail/World.h"
 
 namespace Engine {
+namespace {
+
+/// What a walk reads of the engine's nodes lies in this much from their start.
+constexpr std::size_t kNodeBytes = 192;
+/// Far enough for the memory to come in time, near enough for it to be still there.
+constexpr std::size_t kAhead = 8;
+
+}  // namespace
 
 std::span<const DrawTree::Branch> DrawTree::Branches() {
     World& world = World::Get();
@@ -14,6 +23,24 @@ std::span<const DrawTree::Branch> DrawTree::Branches() {
         for (const auto& root : world.Roots()) Add(*root);
     }
     return m_branches;
+}
+
+void DrawTree::PrefetchAhead(std::size_t a_branch) const {
+    // A cold node would hold the walk up as much as a cold object, so the objects come one step behind their nodes.
+    const auto prefetchNodes = [&](std::size_t a_at) {
+        if (a_at >= m_branches.size()) return;
+        for (const DrawNode* node : NodesOf(m_branches[a_at])) Memory::Prefetch(node, kNodeBytes);
+    };
+    const auto prefetchObject = [&](std::size_t a_at) {
+        if (a_at >= m_branches.size()) return;
+        Memory::Prefetch(&m_nodes[m_branches[a_at].firstNode]->Object(), sizeof(SceneObject));
+    };
+    if (a_branch == 0) {
+        for (std::size_t at = 0; at < 2 * kAhead; ++at) prefetchNodes(at);
+        for (std::size_t at = 0; at < kAhead; ++at) prefetchObject(at);
+    }
+    prefetchNodes(a_branch + 2 * kAhead);
+    prefetchObject(a_branch + kAhead);
 }
 
 void DrawTree::Add(const SceneObject& a_object) {

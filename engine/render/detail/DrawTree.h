@@ -28,6 +28,9 @@ public:
     std::span<DrawNode* const> NodesOf(const Branch& a_branch) const {
         return std::span{m_nodes}.subspan(a_branch.firstNode, a_branch.nodeCount);
     }
+    /// For a walk in the order of the list that has come to a branch, asks for the memory of the branches that it
+    /// meets some steps later. Whatever the frame did before has most likely pushed them out of the cache.
+    void PrefetchAhead(std::size_t a_branch) const;
 
 private:
     void Add(const SceneObject& a_object);
