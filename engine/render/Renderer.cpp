@@ -22,6 +22,8 @@ constexpr bool kShowsDebugLines = true;
 #endif
 
 constexpr int kMostPages = 4;
+/// Far enough for the memory to come in time, near enough for it to be still there.
+constexpr std::size_t kPrefetchAhead = 8;
 /// What a screen of this many pixels draws fits in a page of the smallest side. A screen of four times as many draws
 /// the next larger mips, which have four times the pixels, so its pages have twice the side, and it gets one more
 /// page for each further time as many. Sides beyond this many times the smallest are more than some devices take.
@@ -105,7 +107,12 @@ private:
     void Paint(const View& a_view, std::span<const DrawEntry> a_entries) {
         m_batcher.Clear();
         DrawContext context{m_pictures, m_atlas, m_batcher, a_view};
-        for (const DrawEntry& entry : a_entries) {
+        for (std::size_t i = 0; i < a_entries.size(); ++i) {
+            // Painting goes in the order of drawing, not that of the scene, and meets the objects all over the heap.
+            if (i + kPrefetchAhead < a_entries.size()) {
+                Memory::Prefetch(&a_entries[i + kPrefetchAhead].node->Object(), sizeof(SceneObject));
+            }
+            const DrawEntry& entry = a_entries[i];
             if (entry.state.alpha <= 0) continue;
             context.Begin(entry.node->Object().WorldMatrix(), entry.state.clip, entry.state.alpha);
             entry.node->Draw(context);
