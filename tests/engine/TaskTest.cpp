@@ -44,13 +44,13 @@ struct Counter final : Component {
 /// Starts its waits where a frame starts new objects.
 struct Starter final : Component {
     void OnStart() override {
-        StartRoutine(CountAfter(BeforeDrawing(), beforeDrawing));
-        StartRoutine(CountAfter(NextFrame(), nextFrame));
+        StartRoutine(CountAfter(BeforeDrawing(), &beforeDrawing));
+        StartRoutine(CountAfter(NextFrame(), &nextFrame));
     }
 
-    static Task<> CountAfter(Pause a_pause, int& o_count) {
+    static Task<> CountAfter(Pause a_pause, int* o_count) {
         co_await a_pause;
-        ++o_count;
+        ++*o_count;
     }
 
     int beforeDrawing = 0;
@@ -82,10 +82,10 @@ TEST_F(Tasks, AWaitBeforeDrawingEndsInTheFrameThatItBeganInOrOutsideAFrameInTheN
 
     // Made in the middle of a frame, as a window that a tap opens, it starts when the frame's other work is done.
     const Starter* made = nullptr;
-    counter.StartRoutine([](const Starter*& o_made) -> Task<> {
+    counter.StartRoutine([](const Starter** o_made) -> Task<> {
         co_await NextFrame();
-        o_made = &SceneObject::Create("Starter").Add<Starter>();
-    }(made));
+        *o_made = &SceneObject::Create("Starter").Add<Starter>();
+    }(&made));
     engine.Step();
     ASSERT_NE(made, nullptr);
     const Starter& starter = *made;
