@@ -217,34 +217,19 @@ TEST_F(Drawing, AFullAtlasLetsGoOfWhatWasDrawnLongestAgoAndKeepsTheRest) {
     EXPECT_EQ(Renderer::LastFrame().picturesReadAgain, 1);
 }
 
-TEST_F(Drawing, AFullAtlasKeepsTheLargerMipOfWhatItDrawsSmallerForNow) {
+/// A window that pops up, drawn at one scale and then at another while the atlas fills up and lets go: a larger or a
+/// smaller mip of it that it showed before stays for its next turn at that scale.
+class PoppingDrawing : public DrawingFixture, public ::testing::WithParamInterface<std::pair<float, float>> {};
+
+TEST_P(PoppingDrawing, AFullAtlasKeepsTheOtherMipsOfWhatItDraws) {
+    const auto [before, whileFull] = GetParam();
     constexpr IVec2 kQuarterPage{Atlas::kPageSide / 2 - 24};
     Sprite& popping = PaintSprite(kQuarterPage, Plain(kRed));
     popping.mips.push_back(PaintMip(kQuarterPage / 2, Plain(kRed)));
     SceneObject& window = Show(popping, R"({"SpriteRenderer": {}})");
-    SceneObject& first = Show(PaintSprite(kQuarterPage, Plain(kGreen)), R"({"SpriteRenderer": {"size": [20, 20]}})");
-    SceneObject& second = Show(PaintSprite(kQuarterPage, Plain(kBlue)), R"({"SpriteRenderer": {"size": [20, 20]}})");
+    window.SetLocalScale(Vec3{before});
     Draw();
-    first.SetActive(false);
-    second.SetActive(false);
-    window.SetLocalScale(Vec3{0.4f});
-    Show(PaintSprite(kQuarterPage, Plain(kWhite)), R"({"position": [0, 300], "SpriteRenderer": {"size": [20, 20]}})");
-    Draw();
-    EXPECT_EQ(Renderer::LastFrame().atlasPages, 1);
-
-    window.SetLocalScale(Vec3{1});
-    Draw();
-    EXPECT_EQ(Renderer::LastFrame().picturesReadAgain, 0);
-}
-
-TEST_F(Drawing, AFullAtlasKeepsTheSmallerMipOfWhatItDrawsLargerForTheNextPop) {
-    constexpr IVec2 kQuarterPage{Atlas::kPageSide / 2 - 24};
-    Sprite& popping = PaintSprite(kQuarterPage, Plain(kRed));
-    popping.mips.push_back(PaintMip(kQuarterPage / 2, Plain(kRed)));
-    SceneObject& window = Show(popping, R"({"SpriteRenderer": {}})");
-    window.SetLocalScale(Vec3{0.4f});
-    Draw();
-    window.SetLocalScale(Vec3{1});
+    window.SetLocalScale(Vec3{whileFull});
     SceneObject& first = Show(PaintSprite(kQuarterPage, Plain(kGreen)), R"({"SpriteRenderer": {"size": [20, 20]}})");
     SceneObject& second = Show(PaintSprite(kQuarterPage, Plain(kBlue)), R"({"SpriteRenderer": {"size": [20, 20]}})");
     Draw();
@@ -254,10 +239,13 @@ TEST_F(Drawing, AFullAtlasKeepsTheSmallerMipOfWhatItDrawsLargerForTheNextPop) {
     Draw();
     EXPECT_EQ(Renderer::LastFrame().atlasPages, 1);
 
-    window.SetLocalScale(Vec3{0.4f});
+    window.SetLocalScale(Vec3{before});
     Draw();
     EXPECT_EQ(Renderer::LastFrame().picturesReadAgain, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(LargerWhileSmallerAndSmallerWhileLarger, PoppingDrawing,
+                         ::testing::Values(std::pair{1.f, 0.4f}, std::pair{0.4f, 1.f}));
 
 TEST_F(Drawing, AFullAtlasLetsGoOfGlyphsBeforePicturesReadFromFiles) {
     constexpr IVec2 kQuarterPage{Atlas::kPageSide / 2 - 24};
