@@ -1,5 +1,8 @@
 #include "engine/render/AnimatedObject.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/render/AlphaHolder.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/SpriteHolder.h"
@@ -27,6 +30,16 @@ T EasedAt(const Keyframes<T>& a_keys, float a_time, const Curve& a_ease) {
     } else {
         return glm::mix(from.value, to.value, share);
     }
+}
+
+/// Keys of equal value hold it between them, and a jump holds it up to the next key; an eased value moves all the way.
+template <class T>
+float SameUntil(const Keyframes<T>& a_keys, float a_time, bool a_jumps) {
+    if (a_keys.empty() || a_time >= a_keys.back().time) return std::numeric_limits<float>::infinity();
+    if (a_time < a_keys.front().time) return a_keys.front().time;
+    const Keyframe<T>& from = KeyAt(a_keys, a_time);
+    const Keyframe<T>& to = *std::next(&from);
+    return a_jumps || from.value == to.value ? to.time : a_time;
 }
 
 }  // namespace
@@ -74,6 +87,14 @@ void AnimatedObject::Show(float a_time) const {
     if (!track.sprite.empty()) pose.sprite = KeyAt(track.sprite, a_time).value;
     if (!track.active.empty()) pose.active = KeyAt(track.active, a_time).value;
     Take(pose);
+}
+
+float AnimatedObject::ShowsTheSameUntil(float a_time) const {
+    const AnimationTrack& track = *m_track;
+    return std::min({SameUntil(track.position, a_time, false), SameUntil(track.scale, a_time, false),
+                     SameUntil(track.rotation, a_time, false), SameUntil(track.color, a_time, false),
+                     SameUntil(track.alpha, a_time, false), SameUntil(track.sprite, a_time, true),
+                     SameUntil(track.active, a_time, true)});
 }
 
 void AnimatedObject::PutAtRest() const {

@@ -19,6 +19,8 @@ public:
 
     void Show(float a_time) const;
     void PutAtRest() const;
+    /// How long from `a_time` on the track shows what it shows at `a_time`: until the time returned, but not at it.
+    float ShowsTheSameUntil(float a_time) const;
 
 private:
     /// The values of all that a track can change.

@@ -1,6 +1,8 @@
 #include "engine/render/Animator.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -40,7 +42,11 @@ void Animator::OnLateUpdate() {
         m_time += Time::Delta(m_unscaled || m_state->unscaled ? EClock::Unscaled : EClock::Game) * m_speed;
         LeaveIfOver();
     }
-    if (!m_state) return;
+    // Without a state it rests until a trigger or its enabling starts one.
+    if (!m_state) {
+        SetLateUpdating(false);
+        return;
+    }
 
     // Only now, so that whoever takes the object from a pool has placed it before its rest is noted.
     if (!std::exchange(m_begun, true)) {
@@ -48,8 +54,19 @@ void Animator::OnLateUpdate() {
             if (auto target = AnimatedObject::Find(Object(), track)) m_targets.push_back(std::move(*target));
         }
     }
+    // Most of a state's time, most of its animators hold still between keys of equal value.
+    if (m_time >= m_shownAt && m_time < m_sameUntil) return;
+    float sameUntil = std::numeric_limits<float>::infinity();
     // By index: a child that is switched on may set a trigger, which empties the list.
-    for (std::size_t i = 0; i < m_targets.size(); ++i) m_targets[i].Show(m_time);
+    for (std::size_t i = 0; i < m_targets.size(); ++i) {
+        sameUntil = std::min(sameUntil, m_targets[i].ShowsTheSameUntil(m_time));
+        m_targets[i].Show(m_time);
+    }
+    // Unless a trigger started a state meanwhile.
+    if (m_begun) {
+        m_shownAt = m_time;
+        m_sameUntil = sameUntil;
+    }
 }
 
 void Animator::OnDisable() {
@@ -58,8 +75,10 @@ void Animator::OnDisable() {
 
 void Animator::Enter(const AnimationState* a_state) {
     m_state = a_state;
+    if (m_state) SetLateUpdating(true);
     m_time = 0;
     m_begun = false;
+    m_sameUntil = 0;
     while (!m_targets.empty()) {
         const AnimatedObject target = std::move(m_targets.back());
         m_targets.pop_back();

@@ -60,6 +60,9 @@ private:
     const AnimationState* m_state = nullptr;
     float m_time = 0;
     bool m_begun = false;  ///< The state has found its targets and shown its first pose.
+    /// The pose last shown holds from the time that it was shown at up to this time of the state.
+    float m_shownAt = 0;
+    float m_sameUntil = 0;
     std::vector<AnimatedObject> m_targets;
 };
 

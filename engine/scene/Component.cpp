@@ -18,6 +18,16 @@ void Component::SetEnabled(bool a_enabled) {
     RefreshRunning();
 }
 
+void Component::SetUpdating(bool a_on) {
+    m_updates = a_on;
+    if (a_on && m_started && !std::exchange(m_listedForUpdates, true)) World::Get().UpdateAgain(*this);
+}
+
+void Component::SetLateUpdating(bool a_on) {
+    m_lateUpdates = a_on;
+    if (a_on && m_started && !std::exchange(m_listedForLateUpdates, true)) World::Get().LateUpdateAgain(*this);
+}
+
 void Component::CreateIfDue() {
     if (m_object->IsActive() && !std::exchange(m_created, true)) OnCreate();
 }

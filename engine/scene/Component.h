@@ -60,6 +60,11 @@ protected:
     virtual void OnFocus(bool /*a_focused*/) {}
     virtual void OnQuit() {}
 
+    /// Whether `OnUpdate` and `OnLateUpdate` go on being called. A component that overrides them may rest while it
+    /// has nothing to do; one that calls them again takes its turn after the others.
+    void SetUpdating(bool a_on);
+    void SetLateUpdating(bool a_on);
+
 private:
     friend class ObjectBuilder;
     friend class SceneObject;
@@ -80,6 +85,8 @@ private:
     bool m_started = false;
     bool m_updates = true;
     bool m_lateUpdates = true;
+    bool m_listedForUpdates = false;
+    bool m_listedForLateUpdates = false;
 };
 
 using ComponentFactory = std::unique_ptr<Component> (*)();

@@ -43,17 +43,26 @@ void World::RunStarts() {
             if (std::exchange(component->m_started, true)) continue;
             m_updating.push_back(component);
             m_lateUpdating.push_back(component);
+            component->m_listedForUpdates = component->m_listedForLateUpdates = true;
             component->OnStart();
         }
     }
 }
 
-void World::Run(std::vector<Ref<Component>>& a_components, void (Component::*a_callback)(),
-                bool Component::* a_wanted) {
-    for (const Ref<Component>& component : a_components) {
-        if (component && component->m_running) (component.Get()->*a_callback)();
+void World::Run(std::vector<Ref<Component>>& a_components, void (Component::*a_callback)(), bool Component::* a_wanted,
+                bool Component::* a_listed) {
+    // By index: a callback may call a component that rests back to work, which joins the list.
+    for (std::size_t i = 0; i < a_components.size(); ++i) {
+        if (Component* component = a_components[i].Get(); component && component->m_running) {
+            (component->*a_callback)();
+        }
     }
-    std::erase_if(a_components, [&](const Ref<Component>& a_one) { return !a_one || !(a_one.Get()->*a_wanted); });
+    std::erase_if(a_components, [&](const Ref<Component>& a_one) {
+        Component* component = a_one.Get();
+        if (component && component->*a_wanted) return false;
+        if (component) component->*a_listed = false;
+        return true;
+    });
 }
 
 void World::Destroy(const std::vector<Ref<SceneObject>>& a_objects) {

@@ -36,8 +36,12 @@ public:
     void Destroy(const std::vector<Ref<SceneObject>>& a_objects);
 
     void RunStarts();
-    void RunUpdates() { Run(m_updating, &Component::OnUpdate, &Component::m_updates); }
-    void RunLateUpdates() { Run(m_lateUpdating, &Component::OnLateUpdate, &Component::m_lateUpdates); }
+    void RunUpdates() { Run(m_updating, &Component::OnUpdate, &Component::m_updates, &Component::m_listedForUpdates); }
+    void RunLateUpdates() {
+        Run(m_lateUpdating, &Component::OnLateUpdate, &Component::m_lateUpdates, &Component::m_listedForLateUpdates);
+    }
+    void UpdateAgain(Component& a_component) { m_updating.emplace_back(a_component); }
+    void LateUpdateAgain(Component& a_component) { m_lateUpdating.emplace_back(a_component); }
     void RunDestruction();
     void RunSceneLoad();
     void TellFocus(bool a_focused);
@@ -46,7 +50,7 @@ public:
 
 private:
     static void Run(std::vector<Ref<Component>>& a_components, void (Component::*a_callback)(),
-                    bool Component::* a_wanted);
+                    bool Component::* a_wanted, bool Component::* a_listed);
     static void Expire(SceneObject& a_object);
     void Clear(bool a_keptToo);
 

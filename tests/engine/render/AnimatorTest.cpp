@@ -113,6 +113,38 @@ TEST_F(Animation, ALostChildOrAnUnknownTriggerIsAnErrorAndNoCrash) {
     EXPECT_THAT(m_engine.Errors(), ElementsAre(HasSubstr("Dance"), AllOf(HasSubstr("Toy.json"), HasSubstr("Body"))));
 }
 
+/// An animator shows nothing anew while its keys hold still, so a pose that some other hand changed stays changed until
+/// the next key; these cases find each key shown in its frame all the same.
+TEST(AnimationStill, EveryKeyShowsInItsFrameAfterKeysThatHoldStillAndAfterARestWithoutAState) {
+    TestEngine engine;
+    engine.WriteAsset("Animations/Blink.json", R"({"states": {
+        "Blink": {"loop": true, "length": 1, "tracks": [{
+            "sprite": [[0, "Ball[Face]"], [0.5, "Ball[FaceBlink]"], [0.6, "Ball[Face]"]],
+            "position": [[0.2, [0, 0]], [0.3, [0, 0]], [0.4, [0, 1]]], "ease": "Linear"}]}}})");
+    const Ref<SceneObject> toy = engine.Build(R"({"Animator": {"controller": "Blink"}, "SpriteRenderer": {}})");
+    const Ref<Animator> animator = toy->Get<Animator>();
+    const Ref<SpriteRenderer> renderer = toy->Get<SpriteRenderer>();
+    engine.Advance(1);
+    animator->SetTrigger("Blink");
+    engine.Step();
+
+    struct Seen {
+        double at;  ///< Seconds into the state.
+        std::string_view sprite;
+        float y;
+    };
+    double played = 0;
+    for (const Seen& seen : {Seen{0.1, "Ball[Face]", 0}, Seen{0.35, "Ball[Face]", 0.5f}, Seen{0.45, "Ball[Face]", 1},
+                             Seen{0.55, "Ball[FaceBlink]", 1}, Seen{0.7, "Ball[Face]", 1}, Seen{1.1, "Ball[Face]", 0},
+                             Seen{1.35, "Ball[Face]", 0.5f}}) {
+        engine.Advance(seen.at - played);
+        played = seen.at;
+        ASSERT_NE(renderer->GetSprite(), nullptr) << seen.at;
+        EXPECT_EQ(renderer->GetSprite()->address, seen.sprite) << seen.at;
+        EXPECT_NEAR(toy->LocalPosition().y, seen.y, 0.1) << seen.at;
+    }
+}
+
 TEST(AnimationData, AFaultIsOneErrorThatNamesTheFile) {
     for (const std::string_view faulty : {
              R"({"default": "Gone", "states": {}})",

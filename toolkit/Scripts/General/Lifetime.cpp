@@ -13,6 +13,12 @@ void Lifetime::Describe(Fields& a_fields) {
     a_fields.Optional("lifetime", lifetime);
 }
 
+void Lifetime::OnEnable() {
+    m_timer = 0;
+    // Most pooled objects stay until they are put back, and have nothing to do in a frame.
+    SetUpdating(lifetime > 0);
+}
+
 void Lifetime::Remove() {
     ExtensionMethods::CustomDestroy(Object());
 }

@@ -9,10 +9,10 @@ class Lifetime : public Engine::Component {
 public:
     void Describe(Engine::Fields& a_fields) override;
 
-    float lifetime = -1;  ///< 0 or less is never.
+    float lifetime = -1;  ///< 0 or less is never. Read when it is enabled.
 
 protected:
-    void OnEnable() override { m_timer = 0; }
+    void OnEnable() override;
     virtual void Remove();
 
 private:
