@@ -21,7 +21,7 @@ struct DrawState {
 /// A component that `DrawOrder` takes notice of while it is active and enabled.
 class DrawNode : public Component {
 public:
-    /// Changes the state for its own object and all below it.
+    /// Changes the state for its own object and all below it. Only a node that takes no place is asked, in every frame.
     virtual void Affect(DrawState&) const {}
     /// Whether its object and all below it are sorted among themselves, and then as one by this node's key.
     virtual bool GroupsChildren() const { return false; }

@@ -2,30 +2,64 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/PerRun.h"
 #include "engine/render/detail/DrawTree.h"
+#include "engine/scene/detail/World.h"
 
 namespace Engine::DrawOrder {
 namespace {
 
-/// Walks the scene and sorts what it finds. Its lists keep their memory from one walk to the next.
+/// Walks the scene and sorts what it finds. Most frames change no order, only states: those keep the sorted list and
+/// work out afresh only what the nodes that take no place hand down. Its lists keep their memory from one walk to the
+/// next.
 class Collector {
 public:
     std::span<const DrawEntry> Collect() {
+        const World& world = World::Get();
+        const Version version{world.Arrangement(), world.RunningChanges()};
+        if (std::exchange(m_sortedFor, version) == version) {
+            RefreshStates();
+            return m_sorted;
+        }
+
         m_found.clear();
         m_places.clear();
+        m_shapers.clear();
         m_branches = m_tree.Branches();
-        VisitSiblings(0, m_branches.size(), {.key = m_defaultKey});
+        VisitSiblings(0, m_branches.size(), Root(), kNone);
         SortFrom(0);
 
         m_sorted.clear();
-        for (const Place& place : m_places) m_sorted.push_back(m_found[place.entry]);
+        m_sources.clear();
+        for (const Place& place : m_places) {
+            m_sorted.push_back(m_found[place.entry].entry);
+            m_sources.push_back(m_found[place.entry].source);
+        }
         return m_sorted;
     }
 
+    void Reorder() { m_sortedFor.reset(); }
+
 private:
+    /// What the order follows, besides the nodes' sort keys.
+    using Version = std::pair<std::uint64_t, std::uint64_t>;
+
+    /// A node that takes no place and shapes the state of all below it, and the shaper above it.
+    struct Shaper {
+        const DrawNode* node;
+        int above;
+    };
+    static constexpr int kNone = -1;
+
+    struct Found {
+        DrawEntry entry;
+        int source;  ///< The shaper that hands it its state.
+    };
+
     /// All that the sort has to move.
     struct Place {
         std::int64_t key;
@@ -38,21 +72,29 @@ private:
     };
 
     static std::int64_t Packed(SortKey a_key) { return (std::int64_t{a_key.layer.index} << 32) + a_key.order; }
+    DrawState Root() const { return {.key = m_defaultKey}; }
 
-    void VisitSiblings(std::size_t a_first, std::size_t a_end, const DrawState& a_state) {
-        for (std::size_t branch = a_first; branch < a_end; branch = m_branches[branch].end) Visit(branch, a_state);
+    void VisitSiblings(std::size_t a_first, std::size_t a_end, const DrawState& a_state, int a_shaper) {
+        for (std::size_t branch = a_first; branch < a_end; branch = m_branches[branch].end) {
+            Visit(branch, a_state, a_shaper);
+        }
     }
 
-    void Visit(std::size_t a_branch, DrawState a_state) {
+    void Visit(std::size_t a_branch, DrawState a_state, int a_shaper) {
         // Branches are visited in the order of the list.
         m_tree.PrefetchAhead(a_branch);
         const DrawNode* group = nullptr;
         m_ownNodes.clear();
         for (DrawNode* node : m_tree.NodesOf(m_branches[a_branch])) {
             if (!node->IsActiveAndEnabled() && !node->CountsWhileDisabled()) continue;
+            if (node->TakesPlace()) {
+                m_ownNodes.push_back(node);
+                continue;
+            }
             node->Affect(a_state);
+            m_shapers.push_back({node, a_shaper});
+            a_shaper = static_cast<int>(m_shapers.size()) - 1;
             if (node->GroupsChildren()) group = node;
-            if (node->TakesPlace()) m_ownNodes.push_back(node);
         }
 
         const SortKey outerKey = a_state.key;
@@ -61,9 +103,9 @@ private:
         for (DrawNode* node : m_ownNodes) {
             const auto index = static_cast<std::uint32_t>(m_found.size());
             m_places.push_back({Packed(node->GetSortKey(a_state.key)), index, index});
-            m_found.push_back({node, a_state});
+            m_found.push_back({{node, a_state}, a_shaper});
         }
-        VisitSiblings(a_branch + 1, m_branches[a_branch].end, a_state);
+        VisitSiblings(a_branch + 1, m_branches[a_branch].end, a_state, a_shaper);
         if (group) Group(first, group->GetSortKey(outerKey));
     }
 
@@ -80,19 +122,43 @@ private:
         std::sort(m_places.begin() + static_cast<std::ptrdiff_t>(a_first), m_places.end());
     }
 
+    /// Shapers come before those below them, so one pass hands every state down. An entry's key stays as sorted.
+    void RefreshStates() {
+        m_states.resize(m_shapers.size());
+        for (std::size_t i = 0; i < m_shapers.size(); ++i) {
+            const auto [node, above] = m_shapers[i];
+            m_states[i] = above == kNone ? Root() : m_states[above];
+            node->Affect(m_states[i]);
+        }
+        for (std::size_t i = 0; i < m_sorted.size(); ++i) {
+            DrawState& state = m_sorted[i].state;
+            const SortKey key = state.key;
+            state = m_sources[i] == kNone ? Root() : m_states[m_sources[i]];
+            state.key = key;
+        }
+    }
+
     SortKey m_defaultKey{SortingLayer::Default()};
     DrawTree m_tree;
     std::span<const DrawTree::Branch> m_branches;
+    std::optional<Version> m_sortedFor;
     std::vector<DrawNode*> m_ownNodes;
-    std::vector<DrawEntry> m_found;
+    std::vector<Shaper> m_shapers;
+    std::vector<Found> m_found;
     std::vector<Place> m_places;
     std::vector<DrawEntry> m_sorted;
+    std::vector<int> m_sources;       ///< Of each sorted entry's state.
+    std::vector<DrawState> m_states;  ///< That each shaper hands down.
 };
 
 }  // namespace
 
 std::span<const DrawEntry> Collect() {
     return PerRun<Collector>().Collect();
+}
+
+void Reorder() {
+    PerRun<Collector>().Reorder();
 }
 
 }  // namespace Engine::DrawOrder

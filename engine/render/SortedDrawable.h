@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+
+#include "engine/render/DrawOrder.h"
 #include "engine/render/Drawable.h"
 
 namespace Engine {
@@ -7,7 +10,9 @@ namespace Engine {
 /// A drawable with a place of its own in the order. Fields: `color`, `sortingLayer`, `order` (see `Sorting`).
 class SortedDrawable : public Drawable {
 public:
-    void SetSortingOrder(int a_order) { m_sorting.order = a_order; }
+    void SetSortingOrder(int a_order) {
+        if (std::exchange(m_sorting.order, a_order) != a_order) DrawOrder::Reorder();
+    }
 
     SortKey GetSortKey(SortKey a_inherited) const final { return m_sorting.Over(a_inherited); }
 

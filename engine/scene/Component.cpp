@@ -35,6 +35,7 @@ void Component::CreateIfDue() {
 void Component::RefreshRunning() {
     const bool running = m_created && m_enabled && m_object->IsActive();
     if (std::exchange(m_running, running) == running) return;
+    World::Get().NoteRunningChange();
     if (running && !m_started) World::Get().StartLater(*this);
     running ? OnEnable() : OnDisable();
 }

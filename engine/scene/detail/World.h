@@ -26,6 +26,9 @@ public:
     /// Another number whenever an object has been switched on or off, moved in the hierarchy or given a component.
     std::uint64_t Arrangement() const { return m_arrangement; }
     void NoteRearrangement() { ++m_arrangement; }
+    /// Another number whenever a component has been switched on or off.
+    std::uint64_t RunningChanges() const { return m_runningChanges; }
+    void NoteRunningChange() { ++m_runningChanges; }
 
     void StartLater(Component& a_component) { m_unstarted.emplace_back(a_component); }
     void DestroyLater(SceneObject& a_object) { m_doomed.emplace_back(a_object); }
@@ -63,6 +66,7 @@ private:
     std::optional<int> m_nextScene;
     int m_scene = -1;
     std::uint64_t m_arrangement = 0;
+    std::uint64_t m_runningChanges = 0;
 };
 
 }  // namespace Engine

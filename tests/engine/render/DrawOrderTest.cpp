@@ -4,6 +4,7 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "tests/support/TestEngine.h"
 
 namespace Testing {
@@ -31,6 +32,8 @@ TEST(DrawOrder, GoesByLayerThenOrderThenHierarchyAndLeavesOutWhatIsOff) {
 
     root.Find("c")->SetAsLastSibling();
     EXPECT_EQ(BackToFront(), "abdcef");
+    root.Find("e")->Get<SpriteRenderer>()->SetSortingOrder(-100);
+    EXPECT_EQ(BackToFront(), "aebdcf");
 }
 
 TEST(DrawOrder, FollowsEveryChangeOfTheHierarchyAtOnce) {
@@ -86,7 +89,8 @@ TEST(DrawOrder, WhatIsUnderACanvasSortsAsItUntilANestedCanvasLiftsIt) {
 
 TEST(DrawOrder, NestedGroupsAndClipsAddUp) {
     TestEngine engine;
-    engine.Build(R"({"rect": {"size": [10, 10]}, "RectClip": {}, "CanvasGroup": {"alpha": 0.5, "blocksTouches": false},
+    SceneObject& outer = engine.Build(
+        R"({"rect": {"size": [10, 10]}, "RectClip": {}, "CanvasGroup": {"alpha": 0.5, "blocksTouches": false},
         "children": [{"rect": {"position": [8, 0], "size": [10, 4]}, "RectClip": {}, "CanvasGroup": {"alpha": 0.5},
                       "children": [{"Image": {}}, {"Canvas": {"order": 1}, "Image": {}}]}]})");
 
@@ -97,6 +101,15 @@ TEST(DrawOrder, NestedGroupsAndClipsAddUp) {
     EXPECT_FALSE(entries[0].state.blocksTouches);
     EXPECT_TRUE(entries[0].state.interactable);
     EXPECT_EQ(entries[1].state.clip, DrawState::kNoClip);
+
+    // The order stays as it was sorted, and the states follow what hands them down.
+    outer.Get<CanvasGroup>()->SetAlpha(1);
+    outer.SetAnchoredPosition({2, 0});
+    const std::span<const DrawEntry> moved = DrawOrder::Collect();
+    EXPECT_EQ(moved[0].state.clip, (Rect{{5, -2}, {7, 2}}));
+    EXPECT_EQ(moved[0].state.alpha, 0.5f);
+    EXPECT_EQ(moved[1].state.alpha, 0.5f);
+    EXPECT_EQ(moved[1].state.clip, DrawState::kNoClip);
 }
 
 }  // namespace
