@@ -139,8 +139,8 @@ TEST(LevelTemplates, BringEachKindOfShelfAloneOnAnEasyLevelThatCanBeWon) {
     EXPECT_THAT(met, testing::SizeIs(7));
 
     const GameDriver game;
-    EXPECT_NE(QuelborConfigs::GetLevelsConfig().otherPrefabs.size() % kDifficulties, 0)
-        << "each template would keep one difficulty for ever";
+    EXPECT_EQ(QuelborConfigs::GetLevelsConfig().otherPrefabs.size() % kDifficulties, 0)
+        << "a template would fall on another step of the five each time round";
 }
 
 TEST(LevelTemplates, AShelfBehindTheAwningNeitherGivesNorTakesABall) {
