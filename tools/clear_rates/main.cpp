@@ -148,8 +148,8 @@ bool HoldsFloor(const Measurement& a_measurement, const Options& a_options) {
     return a_measurement.cleared * kSeeds >= fewest * a_options.seeds;
 }
 
-/// Each template on one level; false when one is cleared too seldom, or when anything went wrong.
-bool MeasureTemplates(Options& a_options) {
+/// Each template on one level. Fails when one is cleared too seldom, or when anything went wrong.
+int MeasureTemplates(Options& a_options) {
     const std::vector<std::string> shipped = LevelTrial::ShippedTemplates();
     if (a_options.templates.empty()) a_options.templates = shipped;
 
@@ -163,19 +163,19 @@ bool MeasureTemplates(Options& a_options) {
             const auto place = std::ranges::find(shipped, address);
             if (place == shipped.end()) {
                 fmt::print(stderr, "{} is not among the configured templates, so it has no first level\n", address);
-                return false;
+                return kUsageError;
             }
             level = static_cast<int>(place - shipped.begin());
         }
         const std::optional<Measurement> measured = Measure(address, level, a_options);
-        if (!measured) return false;
+        if (!measured) return EXIT_FAILURE;
         fmt::print("| {} | {} | {} | {:.0f} | {:.0f} | {:.0f} | {} |\n", level, address, measured->cleared,
                    measured->meanMoves, measured->meanWinSeconds, measured->slowestWin,
                    fmt::join(measured->lostSeeds, ", "));
         std::fflush(stdout);
         allHold &= HoldsFloor(*measured, a_options);
     }
-    return allHold;
+    return allHold ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 /// The levels of the range, each with its own template; false when a level that is not marked hard is cleared too
@@ -227,7 +227,6 @@ int main(int a_count, char** a_words) {
         fmt::print(stderr, kUsage);
         return kUsageError;
     }
-    const bool allHold =
-        options->level == Options::ELevel::Range ? MeasureLevels(*options) : MeasureTemplates(*options);
-    return allHold ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (options->level != Options::ELevel::Range) return MeasureTemplates(*options);
+    return MeasureLevels(*options) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
