@@ -1,12 +1,18 @@
 #include <climits>
 #include <map>
+#include <set>
+#include <tuple>
+
+#include <fmt/ranges.h>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Random.h"
+#include "engine/render/Sprites.h"
+#include "engine/ui/Image.h"
 #include "game/Scripts/UI/LobbyUI/LeaderboardRules.h"
 #include "game/Scripts/UI/LobbyUI/UILeaderboard.h"
 #include "game/Scripts/UI/LobbyUI/UIPlayerView.h"
-#include "tests/game/GameTest.h"
+#include "tests/game/LevelPanelTest.h"
 #include "tests/harness/BoardPlayer.h"
 
 namespace Testing {
@@ -16,7 +22,7 @@ using namespace Engine;
 using namespace Quelbor;
 using namespace std::chrono;
 
-class Leaderboard : public GameTest {
+class Leaderboard : public LevelPanelTest {
 protected:
     void OpenWith(int a_xp) {
         Boot({.level = kOrdinaryLevel, .items = {Resource("XP", a_xp)}});
@@ -25,6 +31,21 @@ protected:
     }
 
     static SceneObject& Row(int a_index) { return GameDriver::Find("Rows")->Child(a_index); }
+    /// Each row as it reads: place, flag, name and points.
+    static std::vector<std::string> Table() {
+        std::vector<std::string> rows;
+        for (const auto& row : GameDriver::Find("Rows")->Children()) {
+            const Sprite* flag = row->Find("Flag")->Get<Image>()->GetSprite();
+            rows.push_back(fmt::format("{} {} {} {}", Text(*row, "Place"), flag ? flag->address : "",
+                                       Text(*row, "Name"), Text(*row, "Amount")));
+        }
+        return rows;
+    }
+    static std::set<std::string> Names() {
+        std::set<std::string> names;
+        for (const auto& row : GameDriver::Find("Rows")->Children()) names.insert(Text(*row, "Name"));
+        return names;
+    }
     static std::string Text(const SceneObject& a_row, std::string_view a_part) {
         return a_row.Find(a_part)->Get<Label>()->Text();
     }
@@ -71,31 +92,82 @@ TEST_F(Leaderboard, TheBoardIsMadeOnceAndItsRowsEnterOnEveryVisit) {
     EXPECT_EQ(Text(Row(0), "Name"), leader);
 }
 
-TEST(LeaderboardPoints, FallStrictlyFromEachPlaceToTheNextByOneToTwoAPlace) {
-    const TestEngine engine;
-    for (const int xp : {37, 500, 9910}) {
-        for (std::uint64_t seed = 1; seed <= 20; ++seed) {
-            SCOPED_TRACE(fmt::format("{} XP, seed {}", xp, seed));
-            Random::Seed(seed);
-            const std::vector<LeaderboardRules::Standing> rows = LeaderboardRules::StandingsAround(xp);
-            ASSERT_EQ(rows.size(), 10);
-            for (std::size_t i = 1; i < rows.size(); ++i) {
-                EXPECT_EQ(rows[i].place, rows[i - 1].place + 1);
-                if (rows[i - 1].points > 0) EXPECT_LT(rows[i].points, rows[i - 1].points) << "row " << i;
-            }
-            if (xp == 500)
-                EXPECT_THAT(rows.front().points - rows.back().points, testing::AllOf(testing::Ge(9), testing::Le(18)));
+TEST_F(Leaderboard, OneWeekShowsOneTableAfterAWinInTheLobbyAndAfterRestartsUntilTheWeekTurns) {
+    BootIntoLevel({.level = kOrdinaryLevel, .items = {Resource("XP", 500)}});
+    Win();
+    game->Advance(2);
+    const std::vector<std::string> won = Table();
+    ASSERT_EQ(won.size(), 10);
+    EXPECT_EQ(Names().size(), 10);
+
+    ASSERT_TRUE(game->Relaunch(60));
+    game->Tap("LeaderboardButton");
+    game->Advance(1);
+    EXPECT_EQ(Table(), won);
+
+    ASSERT_TRUE(game->Relaunch(7 * 24 * 3600));
+    game->Tap("LeaderboardButton");
+    game->Advance(1);
+    const std::vector<std::string> nextWeek = Table();
+    EXPECT_EQ(Names().size(), 10);
+    EXPECT_EQ(nextWeek[5], won[5]);
+    int unchanged = 0;
+    for (int i = 0; i < 10; ++i) unchanged += nextWeek[i] == won[i] ? 1 : 0;
+    EXPECT_EQ(unchanged, 1) << fmt::format("{}", fmt::join(nextWeek, "\n"));
+}
+
+TEST(LeaderboardTable, EachPlaceHoldsOneRivalAWeekWhosePointsGiveThatPlace) {
+    const std::vector<std::string> countries{"DE", "FR", "JP"};
+    const auto board = [&](int a_xp, int a_week, std::string_view a_myName = "Player") {
+        return LeaderboardRules::StandingsAround(a_xp, a_week, a_myName, countries);
+    };
+    constexpr int kWeek = 2873;
+    // Place, points, name and flag of every rival that two boards both show.
+    std::map<int, std::tuple<int, std::string, std::string>> table;
+    for (const int xp : {0, 37, 500, 530, 9910, 10000}) {
+        SCOPED_TRACE(fmt::format("{} XP", xp));
+        const std::vector<LeaderboardRules::Standing> rows = board(xp, kWeek);
+        ASSERT_EQ(rows.size(), 10);
+        std::set<std::string> names;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const LeaderboardRules::Standing& row = rows[i];
+            if (i > 0) EXPECT_EQ(row.place, rows[i - 1].place + 1);
+            if (i > 0 && rows[i - 1].points > 0) EXPECT_LT(row.points, rows[i - 1].points) << "row " << i;
+            if (row.isYou) continue;
+            if (row.place < 1000) EXPECT_EQ(LeaderboardRules::PlaceFor(row.points), row.place) << row.points;
+            EXPECT_TRUE(names.insert(row.name).second) << row.name << " twice";
+            const auto [entry, isNew] = table.try_emplace(row.place, row.points, row.name, row.country);
+            EXPECT_EQ(entry->second, std::tuple(row.points, row.name, row.country)) << "place " << row.place;
         }
+    }
+    constexpr std::array kLeaders{"RU", "KG", "SE", "TN", "BR"};
+    for (int place = 0; place < 5; ++place) EXPECT_EQ(std::get<2>(table.at(place)), kLeaders[place]);
+
+    // Another week, another table; and a player named as a rival sees that place held by someone else.
+    const auto namesOf = [](const std::vector<LeaderboardRules::Standing>& a_rows) {
+        std::vector<std::string> names;
+        for (const LeaderboardRules::Standing& row : a_rows) names.push_back(row.name);
+        return names;
+    };
+    const std::vector<LeaderboardRules::Standing> mine = board(500, kWeek);
+    EXPECT_NE(namesOf(board(500, kWeek + 1)), namesOf(mine));
+    const std::vector<LeaderboardRules::Standing> namesake = board(500, kWeek, mine[2].name);
+    std::set<std::string> names{mine[2].name};
+    for (const LeaderboardRules::Standing& row : namesake) {
+        if (!row.isYou) EXPECT_TRUE(names.insert(row.name).second) << row.name << " twice";
     }
 }
 
-TEST(LeaderboardWeek, EndsWithTheNextSundayEvenOnASunday) {
-    const auto endFrom = [](int a_day) {
-        return LeaderboardRules::WeekEnd(local_days{January / a_day / 2025} + hours{9});
-    };
-    EXPECT_EQ(endFrom(13), local_days{January / 20 / 2025} - seconds{1});
-    EXPECT_EQ(endFrom(18), local_days{January / 20 / 2025} - seconds{1});
-    EXPECT_EQ(endFrom(19), local_days{January / 27 / 2025} - seconds{1});
+TEST(LeaderboardWeek, EndsWithTheNextSundayEvenOnASundayWhenTheTableTurns) {
+    const auto at = [](int a_day, int a_hour = 9) { return local_days{January / a_day / 2025} + hours{a_hour}; };
+    EXPECT_EQ(LeaderboardRules::WeekEnd(at(13)), local_days{January / 20 / 2025} - seconds{1});
+    EXPECT_EQ(LeaderboardRules::WeekEnd(at(18)), local_days{January / 20 / 2025} - seconds{1});
+    EXPECT_EQ(LeaderboardRules::WeekEnd(at(19)), local_days{January / 27 / 2025} - seconds{1});
+
+    const int week = LeaderboardRules::WeekOf(at(13, 0));
+    EXPECT_EQ(LeaderboardRules::WeekOf(at(18, 23) + minutes{59}), week);
+    EXPECT_EQ(LeaderboardRules::WeekOf(at(19, 0)), week + 1);
+    EXPECT_EQ(LeaderboardRules::WeekOf(at(25, 23)), week + 1);
 }
 
 TEST_F(Leaderboard, AfterAWinTheRowClimbsFromItsEarlierPlaceAndStaysInView) {
@@ -149,12 +221,13 @@ TEST_F(Leaderboard, WhileTheRowClimbsItAndTheRowsThatItPassesStandWhereTheyStood
         return points;
     };
     game->Step();
-    // Each of the four rows below had more points than the player before the level.
+    // The rival just below has more points than the player had before the level's 25 or more.
     EXPECT_EQ(Text(Row(5), "Place"), "951.");
-    EXPECT_EQ(Text(*game->Find("Viewport")->Parent()->Children().back(), "Place"), "955.");
+    EXPECT_NE(Text(*game->Find("Viewport")->Parent()->Children().back(), "Place"), "951.");
     for (double shown = 0; shown < 2; shown += kFrame) {
         const std::map<int, int> points = standings();
         ASSERT_EQ(points.size(), 10);
+        ASSERT_EQ(points.rbegin()->first - points.begin()->first, 9) << "a place is missing after " << shown << " s";
         for (auto row = std::next(points.begin()); row != points.end(); ++row) {
             ASSERT_LT(row->second, std::prev(row)->second) << "at " << row->first << " after " << shown << " s";
         }

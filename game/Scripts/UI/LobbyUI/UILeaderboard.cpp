@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "game/Scripts/Gameplay/MergeGameMode.h"
 #include "game/Scripts/General/Constants.h"
+#include "game/Scripts/General/QuelborConfigs.h"
 #include "game/Scripts/UI/LobbyUI/LeaderboardRules.h"
 #include "game/Scripts/UI/LobbyUI/UIPlayerView.h"
 #include "game/Scripts/UI/UIElements/UITickingTimer.h"
@@ -47,11 +48,15 @@ void UILeaderboard::OnDisable() {
 }
 
 void UILeaderboard::GenerateOpponents(int a_xp) {
-    for (const LeaderboardRules::Standing& standing : LeaderboardRules::StandingsAround(a_xp)) {
+    const std::vector<std::string> countries = QuelborConfigs::GetAllCountriesForPack();
+    const int week = LeaderboardRules::WeekOf(WallClock::LocalNow());
+    const std::string& myName = TheGameMode::I().GetUser().GetUserData().playerName;
+    for (const LeaderboardRules::Standing& standing :
+         LeaderboardRules::StandingsAround(a_xp, week, myName, countries)) {
         const SceneObject* object = Assets::Instantiate(m_playerView, m_parent.Get());
         if (!object) return;
         const Ref<UIPlayerView> row = allPlayerViews.emplace_back(object->Get<UIPlayerView>());
-        row->Init(standing.place, standing.isYou, standing.points);
+        row->Init(standing);
         if (!standing.isYou) continue;
         m_myView = row;
         m_myPlace = standing.place;

@@ -10,7 +10,7 @@ namespace Quelbor {
 class UIPlayerView;
 class UITickingTimer;
 
-/// The weekly leaderboard, made up around the player's XP when it first becomes active.
+/// The week's leaderboard around the player's XP, as it stands when the board first becomes active.
 class UILeaderboard final : public Engine::Component {
 public:
     /// After a win: the player's row climbs from where it stood without the level's XP.
