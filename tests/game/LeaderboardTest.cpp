@@ -116,6 +116,25 @@ TEST_F(Leaderboard, OneWeekShowsOneTableAfterAWinInTheLobbyAndAfterRestartsUntil
     EXPECT_EQ(unchanged, 1) << fmt::format("{}", fmt::join(nextWeek, "\n"));
 }
 
+TEST_F(Leaderboard, OnTheWonPanelEveryRowStandsInTheBoardFromTheFirstFrameThatShowsIt) {
+    BootIntoLevel({.level = kOrdinaryLevel, .items = {Resource("XP", 500)}});
+    // Each row of the panel's board, seen at the end of the first frame that the panel is drawn in.
+    std::vector<std::string> firstSeen;
+    const Tracked watcher;
+    game->e_onFrameEnded.Subscribe(watcher, [&] {
+        if (!firstSeen.empty() || !IsOpen<UILevelFinishPanel>()) return;
+        for (const UIPlayerView* view : Scenes::FindAll<UIPlayerView>()) {
+            const SceneObject& inner = view->Object().Child(0);
+            firstSeen.push_back(fmt::format("{} {} at x {}", Text(view->Object(), "Place"),
+                                            inner.IsActive() ? "shown" : "hidden", inner.AnchoredPosition().x));
+        }
+    });
+    ASSERT_EQ(BoardPlayer{*game}.PlayLevel(), BoardPlayer::EOutcome::Won);
+    ASSERT_TRUE(game->AdvanceUntil([&] { return !firstSeen.empty(); }));
+    ASSERT_EQ(firstSeen.size(), 10);
+    for (const std::string& row : firstSeen) EXPECT_THAT(row, testing::EndsWith(" shown at x 0"));
+}
+
 TEST(LeaderboardTable, EachPlaceHoldsOneRivalAWeekWhosePointsGiveThatPlace) {
     const std::vector<std::string> countries{"DE", "FR", "JP"};
     const auto board = [&](int a_xp, int a_week, std::string_view a_myName = "Player") {

@@ -26,6 +26,7 @@ void UILeaderboard::Describe(Fields& a_fields) {
     a_fields.Required("m_scrollRect", m_scrollRect);
     a_fields.Required("m_parent", m_parent);
     a_fields.Optional("deltaShow", deltaShow);
+    a_fields.Optional("m_rowsEnter", m_rowsEnter);
     a_fields.Optional("m_thisWeekTimer", m_thisWeekTimer);
 }
 
@@ -35,10 +36,12 @@ void UILeaderboard::OnEnable() {
         SetUpCountdown();
         m_initialized = true;
     }
-    float delay = 0;
-    for (const Ref<UIPlayerView>& row : allPlayerViews) {
-        row->SlideIn(delay);
-        delay += deltaShow;
+    if (m_rowsEnter) {
+        float delay = 0;
+        for (const Ref<UIPlayerView>& row : allPlayerViews) {
+            row->SlideIn(delay);
+            delay += deltaShow;
+        }
     }
     if (m_thisWeekTimer) m_thisWeekTimer->Pause(false);
 }

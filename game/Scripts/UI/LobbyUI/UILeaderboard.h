@@ -30,6 +30,9 @@ private:
     Engine::Ref<Engine::ScrollView> m_scrollRect;       ///< With a canvas group beside it.
     Engine::Ref<Engine::SceneObject> m_parent;
     float deltaShow = 0;  ///< Seconds from one row's entrance to the next one's.
+    /// Without it the rows stand in the board from its first frame, as they must where the player's row is to climb
+    /// among them at once.
+    bool m_rowsEnter = true;
     Engine::Ref<UITickingTimer> m_thisWeekTimer;
 
     Engine::Ref<UIPlayerView> m_myView;
