@@ -135,32 +135,47 @@ TEST_F(Leaderboard, OnTheWonPanelEveryRowStandsInTheBoardFromTheFirstFrameThatSh
     for (const std::string& row : firstSeen) EXPECT_THAT(row, testing::EndsWith(" shown at x 0"));
 }
 
-TEST(LeaderboardTable, EachPlaceHoldsOneRivalAWeekWhosePointsGiveThatPlace) {
+TEST(LeaderboardTable, AWeeksRivalsKeepTheirPointsAndFlagsAndMoveDownAPlaceOnlyOnceThePlayerPassesThem) {
     const std::vector<std::string> countries{"DE", "FR", "JP"};
     const auto board = [&](int a_xp, int a_week, std::string_view a_myName = "Player") {
         return LeaderboardRules::StandingsAround(a_xp, a_week, a_myName, countries);
     };
     constexpr int kWeek = 2873;
-    // Place, points, name and flag of every rival that two boards both show.
-    std::map<int, std::tuple<int, std::string, std::string>> table;
-    for (const int xp : {0, 37, 500, 530, 9910, 10000}) {
+    constexpr std::array kLeaders{"RU", "KG", "SE", "TN", "BR"};
+    // By place among the rivals alone: nickname, points and flag, and on which sides of the player seen.
+    std::map<int, std::tuple<std::string, int, std::string>> rivals;
+    std::map<int, std::set<bool>> sides;
+    for (const int xp : {0, 37, 500, 505, 530, 9910, 10000}) {
         SCOPED_TRACE(fmt::format("{} XP", xp));
         const std::vector<LeaderboardRules::Standing> rows = board(xp, kWeek);
         ASSERT_EQ(rows.size(), 10);
         std::set<std::string> names;
+        bool isBehind = false;
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const LeaderboardRules::Standing& row = rows[i];
-            if (i > 0) EXPECT_EQ(row.place, rows[i - 1].place + 1);
-            if (i > 0 && rows[i - 1].points > 0) EXPECT_LT(row.points, rows[i - 1].points) << "row " << i;
-            if (row.isYou) continue;
-            if (row.place < 1000) EXPECT_EQ(LeaderboardRules::PlaceFor(row.points), row.place) << row.points;
+            if (i > 0) {
+                const LeaderboardRules::Standing& above = rows[i - 1];
+                EXPECT_EQ(row.place, above.place + 1);
+                // The player may share a rival's points, and goes first then.
+                if (above.points > 0 && (row.points > above.points || (row.points == above.points && !above.isYou))) {
+                    ADD_FAILURE() << row.points << " points below " << above.points << " in row " << i;
+                }
+            }
+            if (row.isYou) {
+                isBehind = true;
+                continue;
+            }
             EXPECT_TRUE(names.insert(row.name).second) << row.name << " twice";
-            const auto [entry, isNew] = table.try_emplace(row.place, row.points, row.name, row.country);
-            EXPECT_EQ(entry->second, std::tuple(row.points, row.name, row.country)) << "place " << row.place;
+            const int rank = isBehind ? row.place - 1 : row.place;
+            const auto [entry, isNew] = rivals.try_emplace(rank, row.name, row.points, row.country);
+            EXPECT_EQ(entry->second, std::tuple(row.name, row.points, row.country)) << "at " << rank;
+            sides[rank].insert(isBehind);
+            if (rank < std::ssize(kLeaders)) EXPECT_EQ(row.country, kLeaders[rank]) << row.name;
         }
+        EXPECT_TRUE(isBehind) << "the player has no row";
     }
-    constexpr std::array kLeaders{"RU", "KG", "SE", "TN", "BR"};
-    for (int place = 0; place < 5; ++place) EXPECT_EQ(std::get<2>(table.at(place)), kLeaders[place]);
+    EXPECT_TRUE(std::ranges::any_of(sides, [](const auto& a_seen) { return a_seen.second.size() == 2; }))
+        << "no rival was passed";
 
     // Another week, another table; and a player named as a rival sees that place held by someone else.
     const auto namesOf = [](const std::vector<LeaderboardRules::Standing>& a_rows) {
@@ -203,8 +218,9 @@ TEST_F(Leaderboard, AfterAWinTheRowClimbsFromItsEarlierPlaceAndStaysInView) {
         SceneObject& row = Row(myRow);
         SceneObject& viewport = *game->Find("Viewport");
         UIPlayerView& view = *row.Get<UIPlayerView>();
-        view.StartTask(
-            view.Animate(Resource("XP", 100), LeaderboardRules::PlaceFor(xp), xp, viewport.Get<ScrollView>()));
+        const int week = LeaderboardRules::WeekOf(WallClock::LocalNow());
+        view.StartTask(view.Animate(Resource("XP", 100), LeaderboardRules::PlaceFor(xp, week), xp, week,
+                                    viewport.Get<ScrollView>()));
 
         game->Advance(0.9);
         EXPECT_EQ(Text(row, "Place"), before);
@@ -248,7 +264,7 @@ TEST_F(Leaderboard, WhileTheRowClimbsItAndTheRowsThatItPassesStandWhereTheyStood
         ASSERT_EQ(points.size(), 10);
         ASSERT_EQ(points.rbegin()->first - points.begin()->first, 9) << "a place is missing after " << shown << " s";
         for (auto row = std::next(points.begin()); row != points.end(); ++row) {
-            ASSERT_LT(row->second, std::prev(row)->second) << "at " << row->first << " after " << shown << " s";
+            ASSERT_LE(row->second, std::prev(row)->second) << "at " << row->first << " after " << shown << " s";
         }
         game->Step();
     }

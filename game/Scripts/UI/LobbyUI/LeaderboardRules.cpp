@@ -65,22 +65,31 @@ private:
 
 static_assert(std::tuple_size_v<QuelborStatics::RandomNames::NameTable> > 2 * kRowCount);
 
-Standing RivalAt(int a_place, int a_week, const NameOrder& a_names, std::string_view a_playerName,
+/// The place whose ten XP hold these.
+int BandOf(int a_xp) {
+    const float place = std::floor(kLastPlace - static_cast<float>(a_xp) * kLastPlace / kFirstPlaceXP);
+    return static_cast<int>(std::clamp(place, 0.0f, kLastPlace));
+}
+
+/// Within the ten XP of the rival's rank, so that the points fall from each rival to the next.
+int RivalPoints(int a_rank, int a_week) {
+    return static_cast<int>(kFirstPlaceXP) - (a_rank + 1) * kPointsPerPlace + 1 +
+           DrawBelow(a_week, a_rank, EDraw::Points, kPointsPerPlace);
+}
+
+/// Rivals are ranked from 0 among themselves, and stand a place lower when the player is ahead of them.
+Standing RivalAt(int a_rank, int a_week, const NameOrder& a_names, std::string_view a_playerName,
                  std::span<const std::string> a_countries) {
-    Standing rival{.place = a_place};
-    // Points that would give the rival their place, as the player's XP gives the player theirs: so the rivals above
-    // the player have more points, and those below fewer, whatever the player's XP.
-    rival.points = static_cast<int>(kFirstPlaceXP) - (a_place + 1) * kPointsPerPlace + 1 +
-                   DrawBelow(a_week, a_place, EDraw::Points, kPointsPerPlace);
-    // The nickname of a place a board's height away is on no row of the same board.
-    rival.name = a_names.At(a_place);
-    if (rival.name == a_playerName) rival.name = a_names.At(a_place + kRowCount);
-    if (a_place < std::ssize(kLeadingCountries)) {
-        rival.country = kLeadingCountries[a_place];
+    Standing rival{.place = a_rank, .points = RivalPoints(a_rank, a_week)};
+    // The nickname of a rank a board's height away is on no row of the same board.
+    rival.name = a_names.At(a_rank);
+    if (rival.name == a_playerName) rival.name = a_names.At(a_rank + kRowCount);
+    if (a_rank < std::ssize(kLeadingCountries)) {
+        rival.country = kLeadingCountries[a_rank];
     } else if (!a_countries.empty()) {
-        const double share = static_cast<double>(Draw(a_week, a_place, EDraw::HasFlag) >> 11) * 0x1p-53;
+        const double share = static_cast<double>(Draw(a_week, a_rank, EDraw::HasFlag) >> 11) * 0x1p-53;
         if (share > kShareWithoutFlag) {
-            rival.country = a_countries[DrawBelow(a_week, a_place, EDraw::Flag, a_countries.size())];
+            rival.country = a_countries[DrawBelow(a_week, a_rank, EDraw::Flag, a_countries.size())];
         }
     }
     return rival;
@@ -88,21 +97,26 @@ Standing RivalAt(int a_place, int a_week, const NameOrder& a_names, std::string_
 
 }  // namespace
 
-int PlaceFor(int a_xp) {
-    const float place = std::floor(kLastPlace - static_cast<float>(a_xp) * kLastPlace / kFirstPlaceXP);
-    return static_cast<int>(std::clamp(place, 0.0f, kLastPlace));
+int PlaceFor(int a_xp, int a_week) {
+    const int place = BandOf(a_xp);
+    return RivalPoints(place, a_week) > a_xp ? place + 1 : place;
 }
 
 std::vector<Standing> StandingsAround(int a_xp, int a_week, std::string_view a_playerName,
                                       std::span<const std::string> a_countries) {
-    const int myPlace = PlaceFor(a_xp);
+    const int myPlace = PlaceFor(a_xp, a_week);
     const int firstPlace = myPlace >= kRowCount ? myPlace - kRowsAbovePlayer : 0;
     const NameOrder names{a_week};
     std::vector<Standing> standings;
     standings.reserve(kRowCount);
     for (int place = firstPlace; place < firstPlace + kRowCount; ++place) {
-        standings.push_back(place == myPlace ? Standing{.place = place, .points = a_xp, .isYou = true}
-                                             : RivalAt(place, a_week, names, a_playerName, a_countries));
+        if (place == myPlace) {
+            standings.push_back({.place = place, .points = a_xp, .isYou = true});
+            continue;
+        }
+        const int rank = place < myPlace ? place : place - 1;
+        standings.push_back(RivalAt(rank, a_week, names, a_playerName, a_countries));
+        standings.back().place = place;
     }
     return standings;
 }

@@ -9,9 +9,9 @@
 
 /// How the weekly leaderboard is made up around the player. Places count from 0.
 ///
-/// A week has one table: each place holds the same rival, with the same flag and points, until the week's countdown
-/// starts again, so that every board shows the same people, also after a restart. The player stands at the place that
-/// their XP gives, in front of that place's rival, who is not shown.
+/// A week has one table: a rival for every ten XP, each with the same nickname, flag and points until the week's
+/// countdown starts again, so that every board shows the same people, also after a restart. The player stands behind
+/// every rival with more points; one that the player passes moves down a place.
 namespace Quelbor::LeaderboardRules {
 
 inline constexpr int kRowCount = 10;
@@ -24,8 +24,8 @@ struct Standing {
     std::string country;  ///< A rival's flag; empty for the player, and for a rival who shows none.
 };
 
-/// A place for every ten XP, from 1000 up to the first.
-int PlaceFor(int a_xp);
+/// A place for every ten XP, from 1000 up to the first; one more while the rival of that place still has more points.
+int PlaceFor(int a_xp, int a_week);
 /// From the top down: the player among the rivals of that week. The table's countries are those that a rival's flag
 /// comes from. No rival bears the player's name.
 std::vector<Standing> StandingsAround(int a_xp, int a_week, std::string_view a_playerName,

@@ -17,7 +17,8 @@ ENGINE_COMPONENT(UILeaderboard);
 void UILeaderboard::Animate() {
     const MergeGameMode* level = MergeGameMode::Instance();
     if (!m_myView || !level) return;
-    m_myView->StartTask(m_myView->Animate(level->XPItem(), m_myPlace, m_myPoints, m_scrollRect, allPlayerViews));
+    m_myView->StartTask(
+        m_myView->Animate(level->XPItem(), m_myPlace, m_myPoints, m_week, m_scrollRect, allPlayerViews));
 }
 
 void UILeaderboard::Describe(Fields& a_fields) {
@@ -52,10 +53,10 @@ void UILeaderboard::OnDisable() {
 
 void UILeaderboard::GenerateOpponents(int a_xp) {
     const std::vector<std::string> countries = QuelborConfigs::GetAllCountriesForPack();
-    const int week = LeaderboardRules::WeekOf(WallClock::LocalNow());
+    m_week = LeaderboardRules::WeekOf(WallClock::LocalNow());
     const std::string& myName = TheGameMode::I().GetUser().GetUserData().playerName;
     for (const LeaderboardRules::Standing& standing :
-         LeaderboardRules::StandingsAround(a_xp, week, myName, countries)) {
+         LeaderboardRules::StandingsAround(a_xp, m_week, myName, countries)) {
         const SceneObject* object = Assets::Instantiate(m_playerView, m_parent.Get());
         if (!object) return;
         const Ref<UIPlayerView> row = allPlayerViews.emplace_back(object->Get<UIPlayerView>());

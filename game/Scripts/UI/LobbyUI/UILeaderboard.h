@@ -38,6 +38,7 @@ private:
     Engine::Ref<UIPlayerView> m_myView;
     int m_myPlace = 0;
     int m_myPoints = 0;
+    int m_week = 0;
     bool m_initialized = false;
     std::vector<Engine::Ref<UIPlayerView>> allPlayerViews;
 };

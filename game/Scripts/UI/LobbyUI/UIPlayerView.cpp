@@ -76,7 +76,7 @@ void UIPlayerView::SlideIn(float a_delay) {
     });
 }
 
-Task<> UIPlayerView::Animate(Item a_xpItem, int a_myPlace, int a_myPoints, Ref<ScrollView> a_scrollRect,
+Task<> UIPlayerView::Animate(Item a_xpItem, int a_myPlace, int a_myPoints, int a_week, Ref<ScrollView> a_scrollRect,
                              std::vector<Ref<UIPlayerView>> a_otherRows) {
     const Ref<CanvasGroup> list = a_scrollRect->Object().Get<CanvasGroup>();
     list->SetInteractable(false);
@@ -93,8 +93,8 @@ Task<> UIPlayerView::Animate(Item a_xpItem, int a_myPlace, int a_myPoints, Ref<S
         }
     }
     int earlierPlace = a_myPlace + static_cast<int>(passed.size());
-    // Beyond the last row the points alone tell the place.
-    if (passesAll) earlierPlace = std::max(earlierPlace, LeaderboardRules::PlaceFor(earlierPoints));
+    // Beyond the last row the week's table tells the place.
+    if (passesAll) earlierPlace = std::max(earlierPlace, LeaderboardRules::PlaceFor(earlierPoints, a_week));
     ShowPlace(earlierPlace);
     ShowPoints(earlierPoints);
     for (const Ref<UIPlayerView>& row : passed) row->ShowPlace(row->m_place - 1);

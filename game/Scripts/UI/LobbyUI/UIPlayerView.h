@@ -23,7 +23,7 @@ public:
     void SlideIn(float a_delay);
     /// Holds the row over the list, with its standing from before the level, while the list scrolls up to its place.
     /// Until then the rows that it passes, those below it with more points than it had, stand where they stood before.
-    Engine::Task<> Animate(Tavrik::Item a_xpItem, int a_myPlace, int a_myPoints,
+    Engine::Task<> Animate(Tavrik::Item a_xpItem, int a_myPlace, int a_myPoints, int a_week,
                            Engine::Ref<Engine::ScrollView> a_scrollRect,
                            std::vector<Engine::Ref<UIPlayerView>> a_otherRows = {});
 
