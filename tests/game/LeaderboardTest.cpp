@@ -6,8 +6,7 @@
 #include <fmt/ranges.h>
 
 #include "engine/assets/Assets.h"
-#include "engine/core/Random.h"
-#include "engine/render/Sprites.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "game/Scripts/UI/LobbyUI/LeaderboardRules.h"
 #include "game/Scripts/UI/LobbyUI/UILeaderboard.h"
