@@ -80,5 +80,21 @@ TEST_F(SceneChange, TheCurtainsLogoIsDrawnOnlyOverItsWholeBackdropAndFadesThere)
     EXPECT_EQ(frames.back().sky, 0);
 }
 
+TEST_F(SceneChange, ALessonsStartPanelIsDrawnOnlyUnderTheLessonAndStaysThere) {
+    const std::vector<Frame> frames = EnterLessonLevel();
+    std::vector<std::size_t> apart;
+    int withLesson = 0;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        if (!frames[i].inLevel) continue;
+        if (frames[i].startPanel != frames[i].lesson) apart.push_back(i);
+        withLesson += frames[i].lesson;
+    }
+    EXPECT_THAT(apart, testing::IsEmpty());
+    EXPECT_GT(withLesson, 0);
+    EXPECT_TRUE(frames.back().startPanel);
+    game->Advance(2);
+    EXPECT_TRUE(Drawn().startPanel);
+}
+
 }  // namespace
 }  // namespace Testing
