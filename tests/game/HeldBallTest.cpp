@@ -1,5 +1,6 @@
 #include <span>
 
+#include "engine/platform/Screen.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/Renderer.h"
 #include "tests/game/BoardFixture.h"
@@ -11,7 +12,7 @@ using namespace Engine;
 using namespace Quelbor;
 using testing::ElementsAre;
 
-/// The ball in the finger, and how it is drawn.
+/// The ball in the finger: how it is drawn, and where it hangs.
 class HeldBall : public BoardFixture {
 protected:
     void StartSmall(GameOptions a_options = {}) {
@@ -59,6 +60,27 @@ TEST_F(HeldBall, PassesOverTheBarsAndButtonsInTheSameDrawCallAndGoesBackUnderThe
     EXPECT_EQ(Stock("Hammer"), 5);
     EXPECT_TRUE(IsInFront(clock, ball));
     EXPECT_TRUE(IsInFront(hammer, ball));
+}
+
+TEST_F(HeldBall, StaysUnderTheFingerWhileTheWindowChangesItsSize) {
+    StartSmall();
+    const SceneObject& ball = Ball(1, 0).Object();
+    Lift(1, 0);
+    Vec2 finger = Point(1, 0) + Vec2{0, 20};
+    // Smaller, which took the ball up to the top, and taller than the picture's tallest shape.
+    for (const IVec2 size : {IVec2{360, 640}, IVec2{540, 1300}}) {
+        const float fromTop = Screen::Size().y - finger.y;
+        game->Platform().SetScreenSize(size);
+        game->Step();
+        const Vec3 hanging = ball.Position();
+        finger = {finger.x, static_cast<float>(size.y) - fromTop};
+        game->MoveTo(finger);
+        EXPECT_LT(glm::distance(hanging, ball.Position()), 1e-3f) << size.x << " x " << size.y;
+    }
+
+    game->Release(Point(0, 2));
+    Settle();
+    EXPECT_THAT(Front(0), ElementsAre(_, _, _));
 }
 
 }  // namespace
