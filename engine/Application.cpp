@@ -9,7 +9,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
-#include "engine/scene/detail/World.h"
+#include "engine/scene/internal/World.h"
 #include "engine/storage/Store.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Layout.h"

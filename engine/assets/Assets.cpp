@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/Application.h"
-#include "engine/assets/detail/Blueprint.h"
+#include "engine/assets/internal/Blueprint.h"
 #include "engine/core/Files.h"
-#include "engine/scene/detail/ObjectBuilder.h"
-#include "engine/scene/detail/World.h"
+#include "engine/scene/internal/ObjectBuilder.h"
+#include "engine/scene/internal/World.h"
 
 namespace Engine::Assets {
 namespace {

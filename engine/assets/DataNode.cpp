@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Assets.h"
-#include "engine/assets/detail/AssetFault.h"
+#include "engine/assets/internal/AssetFault.h"
 #include "engine/core/PerRun.h"
 
 namespace Engine {

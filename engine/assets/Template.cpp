@@ -4,7 +4,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Project.h"
-#include "engine/assets/detail/Blueprint.h"
+#include "engine/assets/internal/Blueprint.h"
 
 namespace Engine {
 

@@ -7,7 +7,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/Fields.h"
-#include "engine/assets/detail/AssetFault.h"
+#include "engine/assets/internal/AssetFault.h"
 
 namespace Engine {
 

@@ -8,7 +8,7 @@
 
 #include "engine/core/PerRun.h"
 #include "engine/render/detail/DrawTree.h"
-#include "engine/scene/detail/World.h"
+#include "engine/scene/internal/World.h"
 
 namespace Engine::DrawOrder {
 namespace {

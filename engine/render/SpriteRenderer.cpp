@@ -2,7 +2,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/render/DrawContext.h"
-#include "engine/render/detail/SpriteShapes.h"
+#include "engine/render/internal/SpriteShapes.h"
 
 namespace Engine {
 

@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/Fields.h"
-#include "engine/assets/detail/AssetFault.h"
+#include "engine/assets/internal/AssetFault.h"
 #include "engine/async/Wait.h"
 #include "engine/core/PerRun.h"
 #include "engine/render/Renderer.h"

@@ -1,7 +1,7 @@
 #include "engine/scene/Component.h"
 
 #include "engine/core/Log.h"
-#include "engine/scene/detail/World.h"
+#include "engine/scene/internal/World.h"
 
 namespace Engine {
 namespace {

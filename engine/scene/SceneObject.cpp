@@ -4,9 +4,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/detail/FindByName.h"
-#include "engine/scene/detail/ObjectBuilder.h"
-#include "engine/scene/detail/World.h"
+#include "engine/scene/internal/FindByName.h"
+#include "engine/scene/internal/ObjectBuilder.h"
+#include "engine/scene/internal/World.h"
 
 namespace Engine {
 

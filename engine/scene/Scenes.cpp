@@ -4,7 +4,7 @@
 
 #include "engine/assets/Project.h"
 #include "engine/core/Log.h"
-#include "engine/scene/detail/World.h"
+#include "engine/scene/internal/World.h"
 
 namespace Engine::Scenes {
 

@@ -10,8 +10,8 @@
 #include "engine/render/Sprites.h"
 #include "engine/text/Markup.h"
 #include "engine/text/Utf8.h"
-#include "engine/text/detail/GlyphCache.h"
-#include "engine/text/detail/TextLayout.h"
+#include "engine/text/internal/GlyphCache.h"
+#include "engine/text/internal/TextLayout.h"
 
 namespace Engine {
 

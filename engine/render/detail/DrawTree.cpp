@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/core/Memory.h"
-#include "engine/scene/detail/World.h"
+#include "engine/scene/internal/World.h"
 
 namespace Engine {
 namespace {

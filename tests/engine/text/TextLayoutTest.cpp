@@ -5,7 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/text/Utf8.h"
-#include "engine/text/detail/TextLayout.h"
+#include "engine/text/internal/TextLayout.h"
 #include "tests/support/TestEngine.h"
 
 namespace Engine {

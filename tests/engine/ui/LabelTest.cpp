@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/platform/Display.h"
-#include "engine/text/detail/GlyphCache.h"
+#include "engine/text/internal/GlyphCache.h"
 #include "engine/ui/Label.h"
 #include "tests/allocations/Allocations.h"
 #include "tests/support/TestEngine.h"

@@ -1,4 +1,4 @@
-#include "engine/text/detail/GlyphCache.h"
+#include "engine/text/internal/GlyphCache.h"
 
 #include <algorithm>
 #include <array>

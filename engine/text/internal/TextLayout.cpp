@@ -1,4 +1,4 @@
-#include "engine/text/detail/TextLayout.h"
+#include "engine/text/internal/TextLayout.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "engine/scene/detail/ComponentTypes.h"
+#include "engine/scene/internal/ComponentTypes.h"
 
 #include <typeindex>
 #include <unordered_map>

@@ -1,4 +1,4 @@
-#include "engine/render/detail/SpriteShapes.h"
+#include "engine/render/internal/SpriteShapes.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "engine/assets/detail/AssetFault.h"
+#include "engine/assets/internal/AssetFault.h"
 
 #include <set>
 #include <string>

@@ -1,11 +1,11 @@
-#include "engine/scene/detail/World.h"
+#include "engine/scene/internal/World.h"
 
 #include "engine/assets/Project.h"
-#include "engine/assets/detail/Blueprint.h"
+#include "engine/assets/internal/Blueprint.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
 #include "engine/scene/Scenes.h"
-#include "engine/scene/detail/ObjectBuilder.h"
+#include "engine/scene/internal/ObjectBuilder.h"
 
 namespace Engine {
 

@@ -1,10 +1,10 @@
-#include "engine/scene/detail/ObjectBuilder.h"
+#include "engine/scene/internal/ObjectBuilder.h"
 
 #include "engine/assets/PoseData.h"
-#include "engine/assets/detail/Blueprint.h"
+#include "engine/assets/internal/Blueprint.h"
 #include "engine/core/Log.h"
-#include "engine/scene/detail/ComponentTypes.h"
-#include "engine/scene/detail/World.h"
+#include "engine/scene/internal/ComponentTypes.h"
+#include "engine/scene/internal/World.h"
 
 namespace Engine {
 

@@ -1,4 +1,4 @@
-#include "engine/assets/detail/Blueprint.h"
+#include "engine/assets/internal/Blueprint.h"
 
 #include <algorithm>
 #include <cctype>
@@ -8,8 +8,8 @@
 #include "engine/assets/Project.h"
 #include "engine/assets/Template.h"
 #include "engine/core/PerRun.h"
-#include "engine/scene/detail/ComponentTypes.h"
-#include "engine/scene/detail/FindByName.h"
+#include "engine/scene/internal/ComponentTypes.h"
+#include "engine/scene/internal/FindByName.h"
 
 namespace Engine {
 namespace {
