@@ -60,7 +60,7 @@ TEST_F(LevelStartPanels, ChosenBoostsArePaidOnceAndInTheTogglesOrder) {
 }
 
 TEST_F(LevelStartPanels, TapsOnPlayDuringSlowFramesDoNotReachTheLevelThatTheyStart) {
-    Boot({.level = 43, .device = {.screenSize = {1080, 1920}}});
+    Boot({.level = 45, .device = {.screenSize = {1080, 1920}}});
     OpenStartPanel();
     const Vec2 play = game->ToScreen(*game->Find("StartButton"));
     // Ten quick taps 40 ms apart while the frames take 0.1 s, as they can while a scene loads.
