@@ -51,9 +51,10 @@ void World::RunStarts() {
 
 void World::Run(std::vector<Ref<Component>>& a_components, void (Component::*a_callback)(), bool Component::* a_wanted,
                 bool Component::* a_listed) {
-    // By index: a callback may call a component that rests back to work, which joins the list.
+    // By index: a callback may call a component that rests back to work, which joins the list. One that has come to
+    // rest since it was listed, even before its first turn, is passed over.
     for (std::size_t i = 0; i < a_components.size(); ++i) {
-        if (Component* component = a_components[i].Get(); component && component->m_running) {
+        if (Component* component = a_components[i].Get(); component && component->m_running && component->*a_wanted) {
             (component->*a_callback)();
         }
     }
