@@ -13,11 +13,15 @@ World& World::Get() {
     return PerRun<World>();
 }
 
+std::vector<std::unique_ptr<SceneObject>>& World::Rearrange(SceneObject* a_parent) {
+    ++m_arrangement;
+    return a_parent ? a_parent->m_children : m_roots;
+}
+
 SceneObject& World::Place(std::unique_ptr<SceneObject> a_object, SceneObject* a_parent) {
     a_object->m_parent = a_parent;
     a_object->Invalidate();
-    auto& siblings = a_object->Siblings();
-    return *siblings.emplace_back(std::move(a_object));
+    return *Get().Rearrange(a_parent).emplace_back(std::move(a_object));
 }
 
 SceneObject& World::Insert(std::unique_ptr<SceneObject> a_object, SceneObject* a_parent,
