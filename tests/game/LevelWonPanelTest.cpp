@@ -33,13 +33,17 @@ protected:
         Win();
     }
 
-    /// Taps the advert claim while the marker passes through the field, and gives the multiplier that it stops at.
+    /// Presses the advert claim as the marker passes through the field and holds it a while, as a player who times
+    /// the press does. Gives the multiplier shown at the release.
     int StopMarkerNear(float a_x) {
         const SceneObject& marker = *game->Find("Marker");
         const Vec2 button = game->ToScreen(*game->Find("ClaimAdButton"));
-        game->Press(button);
         EXPECT_TRUE(game->AdvanceUntil([&] { return std::abs(marker.LocalPosition().x - a_x) < 20; }));
+        game->Press(button);
+        const float pressedAt = marker.LocalPosition().x;
+        game->Advance(0.4);
         game->Release(button);
+        EXPECT_EQ(marker.LocalPosition().x, pressedAt) << "the marker ran on under the finger";
         return std::stoi(game->TextOf("Factor")->substr(1));
     }
 };
@@ -118,7 +122,7 @@ TEST_F(LevelWonPanel, ItsStartPanelLeadsToTheLobbyForNothingAlsoWithNoLifeLeft) 
     }
 }
 
-TEST_F(LevelWonPanel, TheAdvertClaimPaysWhatTheLabelShowedInAll) {
+TEST_F(LevelWonPanel, TheAdvertClaimPaysWhatTheLabelShowedAtThePress) {
     for (const auto [x, multiplier] : {std::pair{0, 5}, {-55, 4}, {123, 3}, {292, 2}}) {
         SCOPED_TRACE(x);
         WinLastTutorialLevel();
