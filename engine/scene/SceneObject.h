@@ -114,7 +114,8 @@ private:
     void RefreshActivation();
 
     std::string m_name;
-    // Changed only through `World::Rearrange` and `ObjectBuilder::AddComponent`, which tell the world.
+    // Added to only by `ObjectBuilder::AddComponent`, which tells the world; the children change only through
+    // `World::Rearrange`.
     std::vector<std::unique_ptr<Component>> m_components;
     Tracked m_activation;  ///< Routines hold a lease on it, which a deactivation ends.
     int m_layer = 0;
