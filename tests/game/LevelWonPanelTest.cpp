@@ -177,6 +177,20 @@ TEST_F(LevelWonPanel, AnEarlyClaimGrantsTheChestOnceAndShowsItOnTop) {
     }
 }
 
+TEST_F(LevelWonPanel, OnceItsChestHasOpenedTheBarShowsTheWinsLeftOver) {
+    for (const int left : {0, 2}) {
+        SCOPED_TRACE(left);
+        WinLastTutorialLevel(kWinsPerChest - 1 + left);
+        const Slider& bar = *game->Find("ChestBar")->Get<Slider>();
+        ASSERT_TRUE(game->AdvanceUntil([&] { return bar.Value() == 1; }));
+        ASSERT_TRUE(game->WaitForPanel<UIRewardPanel>());
+        game->TapWhenReady("UIRewardPanel/CloseButton");
+        game->Advance(1);
+        EXPECT_EQ(Owned("CHEST_PROGRESS"), left);
+        EXPECT_FLOAT_EQ(bar.Value(), static_cast<float>(left) / kWinsPerChest);
+    }
+}
+
 TEST_F(LevelWonPanel, TheChestWaitsForAnAnswerToTheRatingPromptWhichThenStaysAnswered) {
     BootIntoLevel({.level = kFirstRatedLevel, .items = {Resource("CHEST_PROGRESS", kWinsPerChest - 1)}});
     Win();
