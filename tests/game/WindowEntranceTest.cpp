@@ -2,6 +2,7 @@
 
 #include "engine/render/DrawOrder.h"
 #include "engine/ui/Image.h"
+#include "game/Scripts/UI/UIPanels/UIExitSurePanel.h"
 #include "tests/game/LevelPanelTest.h"
 
 namespace Testing {
@@ -42,6 +43,34 @@ TEST_F(WindowEntrance, BeginsFromItsFirstPoseAndPlaysWholeAfterASlowFirstFrame) 
     EXPECT_GT(*std::max_element(scales.begin(), firstBelowRest), 1.15f);
     EXPECT_NEAR(scales.size() * kFrame, 0.5, 2 * kFrame);
     EXPECT_EQ(window.LocalScale(), Vec3{1});
+}
+
+TEST_F(WindowEntrance, ListsWhatLeavingCostsInItsFirstPoseUntilTheWindowBeginsToMoveAndThenPunchesItWhole) {
+    for (const IVec2 size : {IVec2{540, 960}, IVec2{1080, 1920}}) {
+        SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
+        BootIntoLevel({.level = kOrdinaryLevel, .device = {.screenSize = size}});
+        game->TapWhenReady("PauseButton");
+        game->TapWhenReady("QuitButton");
+        ASSERT_TRUE(game->AdvanceUntil([] { return IsDrawn("UIExitSurePanel/Frame"); }));
+        const SceneObject& window = *GameDriver::Find("UIExitSurePanel/Window");
+        const SceneObject& losses = *GameDriver::Find("UIExitSurePanel/Losses");
+
+        // As where the window's pictures are read for the first time.
+        game->Step(0.1);
+        EXPECT_EQ(losses.LocalScale(), Vec3{1});
+        EXPECT_EQ(window.LocalScale(), Vec3{1});
+
+        std::vector<float> scales;
+        while (Scenes::Find<UIExitSurePanel>()->IsShowing()) {
+            game->Step();
+            scales.push_back(losses.LocalScale().x);
+            if (scales.size() == 1) EXPECT_GT(window.LocalScale().x, 1) << "the window moves with its list";
+        }
+        ASSERT_FALSE(scales.empty());
+        EXPECT_GT(scales.front(), 1);
+        EXPECT_GT(*std::ranges::max_element(scales), 1.2f);
+        EXPECT_EQ(losses.LocalScale(), Vec3{1});
+    }
 }
 
 }  // namespace

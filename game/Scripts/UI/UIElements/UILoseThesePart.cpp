@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/Scripts/Gameplay/MergeGameMode.h"
+#include "toolkit/Scripts/UI/Panels/Panel.h"
 #include "toolkit/Scripts/Utils/Helpers/Visuals.h"
 
 namespace Quelbor {
@@ -45,7 +46,15 @@ void UILoseThesePart::BeginPlay() {
 
     Tween::Kill(Object());
     Object().SetLocalScale(Vec3{1});
-    ExtensionMethods::DODefaultPunchScale(Object(), kPunch, kPunchSeconds).Unscaled();
+    m_punch.Stop();
+    m_punch = StartTask(Punch(Object()));
+}
+
+Task<> UILoseThesePart::Punch(Ref<SceneObject> a_part) {
+    // With the window's entrance, which waits so too: begun at once, it would take the time of the frame that builds
+    // what it lists, and show up half-way.
+    co_await AfterFirstFrame();
+    ExtensionMethods::DODefaultPunchScale(a_part, kPunch, kPunchSeconds).Unscaled();
 }
 
 void UILoseThesePart::Describe(Fields& a_fields) {

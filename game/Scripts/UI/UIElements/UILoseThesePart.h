@@ -14,7 +14,10 @@ public:
     void Describe(Engine::Fields& a_fields) override;
 
 private:
+    static Engine::Task<> Punch(Engine::Ref<Engine::SceneObject> a_part);
+
     std::vector<Engine::Ref<UIItemView>> m_itemViews;  ///< Lives, XP, the special item.
+    Engine::Routine m_punch;
 };
 
 }  // namespace Quelbor

@@ -4,6 +4,13 @@
 
 namespace Tavrik {
 
+Engine::Task<> AfterFirstFrame() {
+    // The frame that builds a window may take long, and the time of the next one with it: what moves takes its first
+    // step with the frame after that.
+    co_await Engine::NextFrame();
+    co_await Engine::BeforeDrawing();
+}
+
 ENGINE_COMPONENT(Panel);
 
 void Panel::Show() {
@@ -20,10 +27,7 @@ void Panel::Close() {
 }
 
 Engine::Task<> Panel::EnterAfterFirstFrame(std::function<void()> a_entrance) {
-    // The frame that builds a window may take long, and the time of the next one with it: the entrance's first step
-    // comes with the frame after that.
-    co_await Engine::NextFrame();
-    co_await Engine::BeforeDrawing();
+    co_await AfterFirstFrame();
     a_entrance();
 }
 

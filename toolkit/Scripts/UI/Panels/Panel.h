@@ -11,6 +11,10 @@
 
 namespace Tavrik {
 
+/// Ends before the drawing of the frame after the one that first shows what was built by now, however long that frame
+/// took to make: the moment from which a window, or a part of it, begins to move from the pose it was built in.
+Engine::Task<> AfterFirstFrame();
+
 /// The base of windows. A subclass animates in the two start hooks, and calls the finish hook when it is done.
 class Panel : public Engine::Component, public IPanel {
 public:
