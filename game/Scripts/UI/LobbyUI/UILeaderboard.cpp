@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "game/Scripts/Gameplay/MergeGameMode.h"
 #include "game/Scripts/General/Constants.h"
+#include "game/Scripts/General/QuelborConfigs.h"
 #include "game/Scripts/UI/LobbyUI/LeaderboardRules.h"
 #include "game/Scripts/UI/LobbyUI/UIPlayerView.h"
 #include "game/Scripts/UI/UIElements/UITickingTimer.h"
@@ -16,7 +17,8 @@ ENGINE_COMPONENT(UILeaderboard);
 void UILeaderboard::Animate() {
     const MergeGameMode* level = MergeGameMode::Instance();
     if (!m_myView || !level) return;
-    m_myView->StartTask(m_myView->Animate(level->XPItem(), m_myPlace, m_myPoints, m_scrollRect, allPlayerViews));
+    m_myView->StartTask(
+        m_myView->Animate(level->XPItem(), m_myPlace, m_myPoints, m_week, m_scrollRect, allPlayerViews));
 }
 
 void UILeaderboard::Describe(Fields& a_fields) {
@@ -25,6 +27,7 @@ void UILeaderboard::Describe(Fields& a_fields) {
     a_fields.Required("m_scrollRect", m_scrollRect);
     a_fields.Required("m_parent", m_parent);
     a_fields.Optional("deltaShow", deltaShow);
+    a_fields.Optional("m_rowsEnter", m_rowsEnter);
     a_fields.Optional("m_thisWeekTimer", m_thisWeekTimer);
 }
 
@@ -34,10 +37,12 @@ void UILeaderboard::OnEnable() {
         SetUpCountdown();
         m_initialized = true;
     }
-    float delay = 0;
-    for (const Ref<UIPlayerView>& row : allPlayerViews) {
-        row->SlideIn(delay);
-        delay += deltaShow;
+    if (m_rowsEnter) {
+        float delay = 0;
+        for (const Ref<UIPlayerView>& row : allPlayerViews) {
+            row->SlideIn(delay);
+            delay += deltaShow;
+        }
     }
     if (m_thisWeekTimer) m_thisWeekTimer->Pause(false);
 }
@@ -47,11 +52,15 @@ void UILeaderboard::OnDisable() {
 }
 
 void UILeaderboard::GenerateOpponents(int a_xp) {
-    for (const LeaderboardRules::Standing& standing : LeaderboardRules::StandingsAround(a_xp)) {
+    const std::vector<std::string> countries = QuelborConfigs::GetAllCountriesForPack();
+    m_week = LeaderboardRules::WeekOf(WallClock::LocalNow());
+    const std::string& myName = TheGameMode::I().GetUser().GetUserData().playerName;
+    for (const LeaderboardRules::Standing& standing :
+         LeaderboardRules::StandingsAround(a_xp, m_week, myName, countries)) {
         const SceneObject* object = Assets::Instantiate(m_playerView, m_parent.Get());
         if (!object) return;
         const Ref<UIPlayerView> row = allPlayerViews.emplace_back(object->Get<UIPlayerView>());
-        row->Init(standing.place, standing.isYou, standing.points);
+        row->Init(standing);
         if (!standing.isYou) continue;
         m_myView = row;
         m_myPlace = standing.place;

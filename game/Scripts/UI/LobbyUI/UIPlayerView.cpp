@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/ui/CanvasGroup.h"
-#include "game/Scripts/General/QuelborConfigs.h"
 #include "game/Scripts/General/QuelborStatics.h"
 #include "game/Scripts/General/TheGameMode.h"
 #include "game/Scripts/UI/LobbyUI/LeaderboardRules.h"
@@ -23,8 +22,6 @@ struct Champion {
 
 constexpr std::array kChampions{Champion{"LotusLinh", "VN", 9540}, Champion{"SteppeFox", "KZ", 9440},
                                 Champion{"Yasmine", "TN", 8325}};
-constexpr std::array kLeadingCountries{"RU", "KG", "SE", "TN", "BR"};
-constexpr float kShareWithoutFlag = 0.3f;
 constexpr int kMedalCount = 3;
 constexpr int kMostPointsShown = 9'999'999;
 
@@ -39,21 +36,16 @@ constexpr float kClimbSeconds = 0.5f;
 
 ENGINE_COMPONENT(UIPlayerView);
 
-void UIPlayerView::Init(int a_place, bool a_isYou, int a_xp) {
+void UIPlayerView::Init(const LeaderboardRules::Standing& a_standing) {
     const UserData& player = TheGameMode::I().GetUser().GetUserData();
     m_playerName->SetRichText(false);
-    m_playerName->SetText(a_isYou ? player.playerName : QuelborStatics::GetRandomName());
-    m_points = a_xp;
-    ShowPoints(a_xp);
-    UpdatePlaceVisual(a_place, a_isYou);
+    m_playerName->SetText(a_standing.isYou ? player.playerName : a_standing.name);
+    m_points = a_standing.points;
+    ShowPoints(a_standing.points);
+    UpdatePlaceVisual(a_standing.place, a_standing.isYou);
 
-    if (a_isYou) {
-        QuelborStatics::LoadPickupIcon(m_profilePic, player.picture);
-    } else if (a_place < std::ssize(kLeadingCountries)) {
-        QuelborStatics::LoadPickupIcon(m_profilePic, kLeadingCountries[a_place]);
-    } else if (Random::Value() > kShareWithoutFlag) {
-        QuelborStatics::LoadPickupIcon(m_profilePic, QuelborConfigs::GetRandomCountry());
-    }
+    const std::string& country = a_standing.isYou ? player.picture : a_standing.country;
+    if (!country.empty()) QuelborStatics::LoadPickupIcon(m_profilePic, country);
 }
 
 void UIPlayerView::UpdatePlaceVisual(int a_place, bool a_isYou) {
@@ -84,7 +76,7 @@ void UIPlayerView::SlideIn(float a_delay) {
     });
 }
 
-Task<> UIPlayerView::Animate(Item a_xpItem, int a_myPlace, int a_myPoints, Ref<ScrollView> a_scrollRect,
+Task<> UIPlayerView::Animate(Item a_xpItem, int a_myPlace, int a_myPoints, int a_week, Ref<ScrollView> a_scrollRect,
                              std::vector<Ref<UIPlayerView>> a_otherRows) {
     const Ref<CanvasGroup> list = a_scrollRect->Object().Get<CanvasGroup>();
     list->SetInteractable(false);
@@ -101,8 +93,8 @@ Task<> UIPlayerView::Animate(Item a_xpItem, int a_myPlace, int a_myPoints, Ref<S
         }
     }
     int earlierPlace = a_myPlace + static_cast<int>(passed.size());
-    // Beyond the last row the points alone tell the place.
-    if (passesAll) earlierPlace = std::max(earlierPlace, LeaderboardRules::PlaceFor(earlierPoints));
+    // Beyond the last row the week's table tells the place.
+    if (passesAll) earlierPlace = std::max(earlierPlace, LeaderboardRules::PlaceFor(earlierPoints, a_week));
     ShowPlace(earlierPlace);
     ShowPoints(earlierPoints);
     for (const Ref<UIPlayerView>& row : passed) row->ShowPlace(row->m_place - 1);

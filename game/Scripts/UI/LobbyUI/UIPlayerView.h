@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "game/Scripts/UI/LobbyUI/LeaderboardRules.h"
 #include "toolkit/Scripts/General/Items/Item.h"
 
 namespace Quelbor {
@@ -13,7 +14,7 @@ namespace Quelbor {
 /// One row of the leaderboard, or one step of its podium. Places count from 0 and are shown from 1.
 class UIPlayerView final : public Engine::Component {
 public:
-    void Init(int a_place, bool a_isYou, int a_xp);
+    void Init(const LeaderboardRules::Standing& a_standing);
     void UpdatePlaceVisual(int a_place, bool a_isYou);
     /// One of the podium's fixed champions.
     void InitTop(int a_i);
@@ -22,7 +23,7 @@ public:
     void SlideIn(float a_delay);
     /// Holds the row over the list, with its standing from before the level, while the list scrolls up to its place.
     /// Until then the rows that it passes, those below it with more points than it had, stand where they stood before.
-    Engine::Task<> Animate(Tavrik::Item a_xpItem, int a_myPlace, int a_myPoints,
+    Engine::Task<> Animate(Tavrik::Item a_xpItem, int a_myPlace, int a_myPoints, int a_week,
                            Engine::Ref<Engine::ScrollView> a_scrollRect,
                            std::vector<Engine::Ref<UIPlayerView>> a_otherRows = {});
 
