@@ -1,5 +1,6 @@
 #include "engine/input/Input.h"
 
+#include <algorithm>
 #include <deque>
 #include <vector>
 
@@ -28,11 +29,20 @@ struct State {
         followed.reset();
     }
 
+    bool IsPressWaiting() const {
+        return std::ranges::any_of(waiting, [](const Touch& a_touch) { return a_touch.phase == ETouchPhase::Began; });
+    }
+
     void Queue(const TouchEvent& a_event) {
         const bool isFollowed = followed && followed->finger == a_event.finger;
         if (a_event.phase == ETouchPhase::Began) {
-            if (isFollowed) QueueEnd(ETouchPhase::Canceled);  // Its release got lost.
-            if (followed) return;
+            if (isFollowed) {
+                QueueEnd(ETouchPhase::Canceled);  // Its release got lost.
+            } else if (followed || IsPressWaiting()) {
+                // Behind a press that is not yet shown, a touch would come later and later after the finger, on
+                // whatever the screen holds by then: taps made during a slow frame would land on the next scene.
+                return;
+            }
             followed = a_event;
             waiting.push_back({ETouchPhase::Began, a_event.position});
         } else if (isFollowed && a_event.phase == ETouchPhase::Canceled) {

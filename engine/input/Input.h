@@ -16,7 +16,8 @@ struct Touch {
 };
 
 /// The input of the current frame. One finger is followed at a time; any that lands meanwhile is ignored.
-/// A touch shows one phase a frame, so the quickest flick still begins, moves to its last point and ends.
+/// A touch shows one phase a frame, so the quickest flick still begins, moves to its last point and ends. A touch that
+/// lands while the press of the one before still waits to be shown is ignored too, so that none is shown long after it.
 namespace Input {
 
 std::optional<Touch> FirstTouch();

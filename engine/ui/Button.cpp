@@ -14,6 +14,10 @@ void Button::Describe(Fields& a_fields) {
     a_fields.Optional("interactable", m_interactable);
 }
 
+void Button::OnPointerDown(const PointerEvent&) {
+    if (AnswersTaps()) e_onPress.Raise();
+}
+
 void Button::OnPointerClick(const PointerEvent&) {
     if (AnswersTaps()) e_onClick.Raise();
 }

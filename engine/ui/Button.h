@@ -17,9 +17,12 @@ public:
     float MinimumTouchSize() const override { return FingerSize(); }
     void Describe(Fields& a_fields) override;
 
+    /// As the finger goes down on it, when it answers taps. A click may follow.
+    Event<> e_onPress;
     Event<> e_onClick;
 
 private:
+    void OnPointerDown(const PointerEvent& a_event) override;
     void OnPointerClick(const PointerEvent& a_event) override;
 
     bool m_interactable = true;

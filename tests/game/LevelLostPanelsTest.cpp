@@ -125,9 +125,6 @@ TEST_F(LevelLostPanels, LivesThatAreLostByLeavingComeBackByTimeByPriceAndByAdver
     Boot({.level = kOrdinaryLevel, .items = {Resource("SOFT", 1199)}});
     ASSERT_NO_FATAL_FAILURE(LeaveUntilOutOfLives());
     ASSERT_TRUE(game->AdvanceUntil([] { return Owned("LIFE") == 1; }, 300));
-    EXPECT_EQ(game->TextOf("LivesNow"), "1");
-    EXPECT_EQ(game->TextOf("NextLife"), "05:00");
-    game->Tap("CloseButton");
 
     ASSERT_NO_FATAL_FAILURE(LeaveUntilOutOfLives());
     TapImpatiently("RefillButton");
@@ -143,6 +140,31 @@ TEST_F(LevelLostPanels, LivesThatAreLostByLeavingComeBackByTimeByPriceAndByAdver
     EXPECT_EQ(Owned("LIFE"), 5);
     EXPECT_EQ(Owned("SOFT"), 599);
     OpenStartPanel();
+}
+
+TEST_F(LevelLostPanels, ALifeThatComesBackClosesTheOutOfLivesWindowOverWhatOffersTheLevel) {
+    for (const bool overStartPanel : {false, true}) {
+        SCOPED_TRACE(overStartPanel);
+        Boot({.level = kOrdinaryLevel,
+              .items = {Resource("LIFE", overStartPanel ? 1 : 0)},
+              .editRecord = [](UserData& o_record) { o_record.timeUntilHealthRestored = 5; }});
+        if (overStartPanel) {
+            OpenStartPanel();
+            Player().SetItem(Resource("LIFE", 0));
+            game->Tap("StartButton");
+        } else {
+            game->Tap("PlayButton");
+        }
+        ASSERT_TRUE(game->WaitForPanel<UIOutOfLivesPanel>());
+        ASSERT_TRUE(game->AdvanceUntil([] { return Owned("LIFE") == 1; }));
+        game->Advance(1);
+        EXPECT_FALSE(IsOpen<UIOutOfLivesPanel>());
+
+        if (!overStartPanel) OpenStartPanel();
+        game->TapWhenReady("StartButton");
+        WaitForScene();
+        EXPECT_TRUE(IsInLevel());
+    }
 }
 
 TEST_F(LevelLostPanels, TheNextLifeCountsDownInStepWithTheLobby) {

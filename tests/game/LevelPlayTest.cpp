@@ -2,6 +2,7 @@
 
 #include "engine/platform/Device.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/Scripts/Gameplay/Boosts/BoostVisualVFX_Shuffle.h"
 #include "game/Scripts/Gameplay/DragControl.h"
 #include "game/Scripts/General/QuelborStatics.h"
 #include "game/Scripts/General/User.h"
@@ -133,7 +134,7 @@ TEST_F(LevelPlay, AMergeThatTheTimeOutHeldUpWinsNothingOnceTheLevelIsLeft) {
 
 TEST_F(LevelPlay, ALockOutlastsAResumeAndAPauseOutlastsALock) {
     StartSmall();
-    ASSERT_TRUE(game->Tap("FreezeButton"));
+    ASSERT_TRUE(game->Tap("ShuffleButton"));
     Mode().PauseGame(true);
     Mode().PauseGame(false);
     EXPECT_FALSE(CanTake(0, 0));
@@ -143,11 +144,28 @@ TEST_F(LevelPlay, ALockOutlastsAResumeAndAPauseOutlastsALock) {
     Mode().PauseGame(false);
     EXPECT_TRUE(CanTake(0, 0));
 
+    // The XP boost's icon shows for a second and then flies to the combo bar in half a second.
     Mode().GetDragControl().TempDisableInput(5);
     Mode().ImplementBoost({"Boost", "XPBoost", 2}, 0);
-    game->Advance(1.9);
+    game->Advance(1.3);
     EXPECT_FALSE(CanTake(0, 0));
-    game->Advance(0.1);
+    game->Advance(0.3);
+    EXPECT_TRUE(CanTake(0, 0));
+}
+
+TEST_F(LevelPlay, ABoostHoldsTheBoardOnlyWhileItsEffectPlays) {
+    StartSmall();
+    // The freeze holds the clock and plays nothing on the board: the drags right after its tap are taken.
+    ASSERT_TRUE(game->Tap("FreezeButton"));
+    Play(2, 0, 0, 2);
+    EXPECT_THAT(Front(0), ElementsAre(0, 0, 1));
+    Play(0, 2, 2, 0);
+    EXPECT_THAT(Front(0), ElementsAre(0, 0, _));
+
+    // The shuffle takes the balls away and deals them anew: the board waits for as long as that is to be seen.
+    ASSERT_TRUE(game->Tap("ShuffleButton"));
+    EXPECT_FALSE(CanTake(0, 0));
+    ASSERT_TRUE(game->AdvanceUntil([] { return !Scenes::Find<BoostVisualVFX_Shuffle>(); }, 2));
     EXPECT_TRUE(CanTake(0, 0));
 }
 

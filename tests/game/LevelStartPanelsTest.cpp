@@ -59,6 +59,36 @@ TEST_F(LevelStartPanels, ChosenBoostsArePaidOnceAndInTheTogglesOrder) {
     EXPECT_THAT((std::array{Stock("StartHammer"), Stock("MoreTime"), Stock("XPBoost")}), ElementsAre(2, 3, 2));
 }
 
+TEST_F(LevelStartPanels, TapsOnPlayDuringSlowFramesDoNotReachTheLevelThatTheyStart) {
+    Boot({.level = 43, .device = {.screenSize = {1080, 1920}}});
+    OpenStartPanel();
+    const Vec2 play = game->ToScreen(*game->Find("StartButton"));
+    // Ten quick taps 40 ms apart while the frames take 0.1 s, as they can while a scene loads.
+    constexpr double kSlowFrame = 0.1;
+    constexpr double kTapEvery = 0.04;
+    constexpr double kTapLength = 0.02;
+    std::vector<std::pair<double, ETouchPhase>> touches;
+    for (int tap = 0; tap < 10; ++tap) {
+        touches.emplace_back(tap * kTapEvery, ETouchPhase::Began);
+        touches.emplace_back(tap * kTapEvery + kTapLength, ETouchPhase::Ended);
+    }
+    double now = 0;
+    for (const auto& [at, phase] : touches) {
+        for (; now + kSlowFrame <= at; now += kSlowFrame) game->Step(kSlowFrame);
+        game->Platform().Push(TouchEvent{.phase = phase, .position = play});
+    }
+    for (int frame = 0; frame < 30; ++frame) game->Step(kSlowFrame);
+    ASSERT_TRUE(game->WaitUntilReady());
+    const std::optional<std::string> time = game->TextOf("Timer");
+    game->Advance(1.5);
+    EXPECT_FALSE(Mode().IsPlaying()) << "a tap on Play dropped a ball";
+    EXPECT_EQ(game->TextOf("Timer"), time);
+
+    // A ball stands where Play was, and a tap on the level itself does start it.
+    game->Tap(play);
+    ASSERT_TRUE(Mode().IsPlaying());
+}
+
 TEST_F(LevelStartPanels, AWatchedAdvertStartsWithThreeFreeBoostsEvenWithoutLives) {
     Boot({.level = kOrdinaryLevel, .items = {Boost("MoreTime", 1)}});
     OpenStartPanel();

@@ -33,13 +33,17 @@ protected:
         Win();
     }
 
-    /// Taps the advert claim while the marker passes through the field, and gives the multiplier that it stops at.
+    /// Presses the advert claim as the marker passes through the field and holds it a while, as a player who times
+    /// the press does. Gives the multiplier shown at the release.
     int StopMarkerNear(float a_x) {
         const SceneObject& marker = *game->Find("Marker");
         const Vec2 button = game->ToScreen(*game->Find("ClaimAdButton"));
-        game->Press(button);
         EXPECT_TRUE(game->AdvanceUntil([&] { return std::abs(marker.LocalPosition().x - a_x) < 20; }));
+        game->Press(button);
+        const float pressedAt = marker.LocalPosition().x;
+        game->Advance(0.4);
         game->Release(button);
+        EXPECT_EQ(marker.LocalPosition().x, pressedAt) << "the marker ran on under the finger";
         return std::stoi(game->TextOf("Factor")->substr(1));
     }
 };
@@ -118,7 +122,7 @@ TEST_F(LevelWonPanel, ItsStartPanelLeadsToTheLobbyForNothingAlsoWithNoLifeLeft) 
     }
 }
 
-TEST_F(LevelWonPanel, TheAdvertClaimPaysWhatTheLabelShowedInAll) {
+TEST_F(LevelWonPanel, TheAdvertClaimPaysWhatTheLabelShowedAtThePress) {
     for (const auto [x, multiplier] : {std::pair{0, 5}, {-55, 4}, {123, 3}, {292, 2}}) {
         SCOPED_TRACE(x);
         WinLastTutorialLevel();
@@ -170,6 +174,20 @@ TEST_F(LevelWonPanel, AnEarlyClaimGrantsTheChestOnceAndShowsItOnTop) {
 
         game->Tap("UIRewardPanel/CloseButton");
         EXPECT_TRUE(game->TapWhenReady("StartButton"));
+    }
+}
+
+TEST_F(LevelWonPanel, OnceItsChestHasOpenedTheBarShowsTheWinsLeftOver) {
+    for (const int left : {0, 2}) {
+        SCOPED_TRACE(left);
+        WinLastTutorialLevel(kWinsPerChest - 1 + left);
+        const Slider& bar = *game->Find("ChestBar")->Get<Slider>();
+        ASSERT_TRUE(game->AdvanceUntil([&] { return bar.Value() == 1; }));
+        ASSERT_TRUE(game->WaitForPanel<UIRewardPanel>());
+        game->TapWhenReady("UIRewardPanel/CloseButton");
+        game->Advance(1);
+        EXPECT_EQ(Owned("CHEST_PROGRESS"), left);
+        EXPECT_FLOAT_EQ(bar.Value(), static_cast<float>(left) / kWinsPerChest);
     }
 }
 

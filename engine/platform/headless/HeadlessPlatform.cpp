@@ -18,9 +18,32 @@ void HeadlessPlatform::PassTime(double a_seconds) {
     if (m_events.focused) m_audio.PassTime(a_seconds);
 }
 
+void HeadlessPlatform::Push(InputEvent a_event) {
+    if (const auto* touch = std::get_if<TouchEvent>(&a_event)) {
+        const Vec2 place{touch->position.x, static_cast<float>(m_options.screenSize.y) - touch->position.y};
+        if (touch->phase == ETouchPhase::Began) {
+            m_fingersDown[touch->finger] = place;
+        } else if (touch->phase == ETouchPhase::Moved && m_fingersDown.contains(touch->finger)) {
+            m_fingersDown[touch->finger] = place;
+        } else if (touch->phase == ETouchPhase::Ended || touch->phase == ETouchPhase::Canceled) {
+            m_fingersDown.erase(touch->finger);
+        }
+    }
+    m_events.input.push_back(std::move(a_event));
+}
+
+void HeadlessPlatform::SetFocused(bool a_focused) {
+    if (!a_focused) m_fingersDown.clear();
+    m_events.focused = a_focused;
+}
+
 void HeadlessPlatform::SetScreenSize(IVec2 a_size) {
     m_options.screenSize = a_size;
     if (m_display) ResizeOffscreenDisplay(*m_display, a_size);
+    const float height = static_cast<float>(a_size.y);
+    for (const auto& [finger, place] : m_fingersDown) {
+        m_events.input.emplace_back(TouchEvent{finger, ETouchPhase::Moved, {place.x, height - place.y}});
+    }
 }
 
 PlatformEvents HeadlessPlatform::Poll(bool) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 
 #include "engine/platform/AnswerQueue.h"
@@ -44,9 +45,11 @@ public:
 
     /// Moves the wall clock. Sounds play on for that long if the game has the focus.
     void PassTime(double a_seconds);
-    void Push(InputEvent a_event) { m_events.input.push_back(std::move(a_event)); }
-    void SetFocused(bool a_focused) { m_events.focused = a_focused; }
+    void Push(InputEvent a_event);
+    void SetFocused(bool a_focused);
     void SetTimeZone(const TimeZone& a_zone) { m_timeZone = a_zone; }
+    /// As a window does that keeps its top left corner: a finger that is down stays where it is on the glass, and so
+    /// moves to another screen point.
     void SetScreenSize(IVec2 a_size);
     void SetSafeArea(const Rect& a_area) { m_safeArea = a_area; }
     void SetLanguage(std::string a_language) { m_options.language = std::move(a_language); }
@@ -110,6 +113,8 @@ private:
     HeadlessAudio m_audio;
     HeadlessNotifications m_notifications{m_answers};
     LocalReview m_review{m_answers};
+    /// Where each finger that is down rests, in pixels from the top left corner.
+    std::map<std::int64_t, Vec2> m_fingersDown;
     int m_hapticTaps = 0;
     std::vector<std::string> m_openedUrls;
     std::optional<EWebResult> m_webAnswer = EWebResult::Success;

@@ -74,6 +74,7 @@ void SdlEvents::OnWindowEvent(const SDL_Event& a_event) {
         case SDL_WINDOWEVENT_DISPLAY_CHANGED:
         case SDL_WINDOWEVENT_EXPOSED:
             m_display.OnResized();
+            MoveFingersWithWindow();
             m_pending.repaint = true;
             break;
         default: break;
@@ -89,10 +90,17 @@ void SdlEvents::OnFinger(const SDL_Event& a_event, ETouchPhase a_phase) {
         return;
     }
 
-    const Vec2 position = m_display.WindowToScreen({finger.x, finger.y});
-    m_fingersDown[finger.fingerId] = position;
+    const Vec2 place = Vec2{finger.x, finger.y} * Vec2{m_display.WindowSize()};
+    m_fingersDown[finger.fingerId] = place;
     if (a_phase == ETouchPhase::Ended) m_fingersDown.erase(finger.fingerId);
-    m_pending.input.emplace_back(TouchEvent{finger.fingerId, a_phase, position});
+    m_pending.input.emplace_back(TouchEvent{finger.fingerId, a_phase, ScreenPointOf(place)});
+}
+
+void SdlEvents::MoveFingersWithWindow() {
+    // The engine drops a move to where the finger already is.
+    for (const auto& [finger, place] : m_fingersDown) {
+        m_pending.input.emplace_back(TouchEvent{finger, ETouchPhase::Moved, ScreenPointOf(place)});
+    }
 }
 
 void SdlEvents::OnWheel(const SDL_Event& a_event) {
@@ -108,9 +116,13 @@ void SdlEvents::OnKey(const SDL_Event& a_event) {
 
 void SdlEvents::LoseFocus() {
     m_pending.focused = false;
-    for (const auto& [finger, position] : std::exchange(m_fingersDown, {})) {
-        m_pending.input.emplace_back(TouchEvent{finger, ETouchPhase::Canceled, position});
+    for (const auto& [finger, place] : std::exchange(m_fingersDown, {})) {
+        m_pending.input.emplace_back(TouchEvent{finger, ETouchPhase::Canceled, ScreenPointOf(place)});
     }
+}
+
+Vec2 SdlEvents::ScreenPointOf(Vec2 a_place) const {
+    return m_display.WindowToScreen(a_place / glm::max(Vec2{m_display.WindowSize()}, Vec2{1}));
 }
 
 }  // namespace Engine

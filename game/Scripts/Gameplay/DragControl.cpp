@@ -26,7 +26,13 @@ ENGINE_COMPONENT(DragControl);
 
 void DragControl::TempDisableInput(int a_seconds) {
     m_tween.Kill();
+    m_lockingRoutine = {};
     if (a_seconds >= 0) m_tween = Tween::DelayedCall(*this, static_cast<float>(a_seconds), [] {}).Unscaled();
+}
+
+void DragControl::LockWhile(Routine a_routine) {
+    m_tween.Kill();
+    m_lockingRoutine = a_routine;
 }
 
 void DragControl::OnStart() {

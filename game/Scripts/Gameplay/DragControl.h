@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/async/Routine.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
@@ -19,10 +20,12 @@ class Pickup;
 class DragControl final : public Engine::Component {
 public:
     /// Dragging is on while play is not halted and no lock runs.
-    bool IsOn() const { return !m_halted && !m_tween.IsActive(); }
+    bool IsOn() const { return !m_halted && !m_tween.IsActive() && !m_lockingRoutine.IsRunning(); }
     void SetHalted(bool a_halted) { m_halted = a_halted; }
     /// Locks dragging for that much unscaled time, in place of any earlier lock. A negative time only lifts the lock.
     void TempDisableInput(int a_seconds);
+    /// Locks dragging until the routine has ended, in place of any earlier lock.
+    void LockWhile(Engine::Routine a_routine);
 
     Pickup* HeldPickup() const { return m_pickup.Get(); }
 
@@ -52,6 +55,7 @@ private:
     bool m_isHintActive = false;
     bool m_halted = false;
     Engine::Tween m_tween;  ///< Runs for as long as dragging is locked.
+    Engine::Routine m_lockingRoutine;
 };
 
 }  // namespace Quelbor

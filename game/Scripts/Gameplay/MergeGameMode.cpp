@@ -37,9 +37,6 @@ constexpr float kSmallestCameraSize = 4;
 
 constexpr int kSecondsPerStartBoost = 1;
 constexpr int kSecondsPerStreakWin = 20;
-/// A boost locks dragging for as many seconds as it is strong, up to this; a stronger one only briefly.
-constexpr int kLongestBoostLock = 3;
-constexpr int kBriefBoostLock = 1;
 constexpr float kWinPanelDelay = 1;
 
 }  // namespace
@@ -100,13 +97,14 @@ Task<> MergeGameMode::ApplyStartBoosts() {
 }
 
 void MergeGameMode::ImplementBoost(const Item& a_boostData, float a_delay) {
-    m_dragControl->TempDisableInput(a_boostData.amount <= kLongestBoostLock ? a_boostData.amount : kBriefBoostLock);
-    StartTask(ApplyBoost(a_boostData, a_delay));
+    // No ball is taken while a boost changes the board, and no longer than the player sees it play: an amount says
+    // how strong a boost is, in hits, balls, seconds or a factor, but not how long it plays.
+    m_dragControl->LockWhile(StartTask(ApplyBoost(a_boostData, a_delay)));
 }
 
 Task<> MergeGameMode::ApplyBoost(Item a_boost, float a_delay) {
     if (a_delay > 0) co_await Wait(a_delay);
-    boostsController->AddNewBoost(a_boost);
+    co_await boostsController->Play(a_boost);
 }
 
 int MergeGameMode::GetActiveUIDForWand() {

@@ -55,7 +55,8 @@ public:
     /// Goes on after a time-out.
     void AddMoreTime();
 
-    /// Locks dragging and applies the boost after that much game time, whatever has become of the caller by then.
+    /// Applies the boost after that much game time, whatever has become of the caller by then. Dragging is locked
+    /// until the boost's effect has played.
     void ImplementBoost(const Tavrik::Item& a_boostData, float a_delay);
     /// Chooses the id that a wand turns balls into.
     int GetActiveUIDForWand();

@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "game/Scripts/Gameplay/Effects.h"
 #include "game/Scripts/Gameplay/Generation/LevelGenerator.h"
 #include "game/Scripts/Gameplay/MergeGameMode.h"
@@ -39,6 +40,7 @@ void Pickup::Init(int a_id, bool a_unknown, bool a_active, Shelf& a_shelf) {
     m_currentShelf = a_shelf;
     SetNewID(a_id, MergeGameMode::Instance()->levelGenerator->GetVisualIdFor(a_id));
     SetActive(a_active, a_unknown);
+    m_inHand->SetEnabled(false);
     StartTask(InitSpriteRoutine(a_active));
     Object().SetLocalScale(Vec3{1});
 }
@@ -57,9 +59,11 @@ void Pickup::OnPickedUp() {
     // once the ball is in the hand; a merge then takes it out of the hand.
     if (m_move.IsActive()) CallLater("CheckMerge", 0, [this] { m_currentShelf->CheckMerge(); });
     m_move.Kill();
+    m_inHand->SetEnabled(true);
 }
 
 void Pickup::OnPutDown() {
+    m_inHand->SetEnabled(false);
     SetActive(true);
     m_currentShelf->CheckMerge();
 }
@@ -161,12 +165,14 @@ void Pickup::Remove() {
 
 void Pickup::LeaveBoard() {
     Tween::Kill(*this);
+    m_inHand->SetEnabled(false);
     RefreshCollider();
     e_onLeftBoard.Raise();
 }
 
 void Pickup::Describe(Fields& a_fields) {
     a_fields.Required("m_collider", m_collider);
+    a_fields.Required("m_inHand", m_inHand);
     a_fields.Required("m_spriteRenderer", m_spriteRenderer);
     a_fields.Required("m_animator", m_animator);
     a_fields.Optional("m_mergeCurve", m_mergeCurve);

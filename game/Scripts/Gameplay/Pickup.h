@@ -9,6 +9,7 @@
 
 namespace Engine {
 class Animator;
+class Canvas;
 class Collider;
 class SpriteRenderer;
 struct Sprite;
@@ -79,6 +80,8 @@ private:
     Engine::Task<> MergeInTheMiddle();
 
     Engine::Ref<Engine::Collider> m_collider;
+    /// Lifts the ball above the level's display from the moment the finger takes it until it is put down.
+    Engine::Ref<Engine::Canvas> m_inHand;
     Engine::Ref<Engine::SpriteRenderer> m_spriteRenderer;
     Engine::Curve m_mergeCurve;
     Engine::Ref<Shelf> m_currentShelf;

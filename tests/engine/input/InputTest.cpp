@@ -30,6 +30,10 @@ TEST(Input, EventsOfOneFrameAreDeliveredOnePhaseAFrame) {
         {"second finger",
          {{0, Began, {1, 0}}, {1, Began, {7, 0}}, {0, Ended, {1, 0}}, {1, Moved, {8, 0}}, {1, Ended, {8, 0}}},
          {{Began, 1}, {Ended, 1}}},
+        // Shown one after the other, the later taps would come frames after the finger, on a screen gone by then.
+        {"taps of a slow frame",
+         {{0, Began, {1, 0}}, {0, Ended, {1, 0}}, {0, Began, {2, 0}}, {0, Ended, {2, 0}}, {1, Began, {3, 0}}},
+         {{Began, 1}, {Ended, 1}}},
         {"lost release",
          {{0, Began, {1, 0}}, {0, Began, {2, 0}}, {0, Ended, {2, 0}}},
          {{Began, 1}, {Canceled, 1}, {Began, 2}, {Ended, 2}}},

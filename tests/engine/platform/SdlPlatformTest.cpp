@@ -60,6 +60,22 @@ TEST_F(SdlPlatformTest, LosingTheFocusCancelsTheFingerOnceFramesRunAgain) {
     EXPECT_EQ(std::get<TouchEvent>(events.input[0]).phase, ETouchPhase::Canceled);
 }
 
+TEST_F(SdlPlatformTest, AFingerThatIsDownKeepsItsPlaceInAWindowThatChangesItsSize) {
+    const Vec2 before{static_cast<SdlDisplay*>(m_platform->GetDisplay())->WindowSize()};
+    SendFinger(SDL_FINGERDOWN, {0.25f, 0.25f});
+    m_platform->Poll(false);
+
+    // A window of 9 by 16 has no bars, and keeps its top left corner.
+    m_platform->UseScreen({.widestShape = {9, 16}, .tallestShape = {9, 21}, .preferredHeight = 640});
+    const Vec2 after{m_platform->ScreenSize()};
+    ASSERT_NE(after, before);
+    const PlatformEvents events = m_platform->Poll(false);
+    ASSERT_EQ(events.input.size(), 1);
+    const auto& move = std::get<TouchEvent>(events.input[0]);
+    EXPECT_EQ(move.phase, ETouchPhase::Moved);
+    EXPECT_EQ(move.position, Vec2(before.x / 4, after.y - before.y / 4));
+}
+
 TEST_F(SdlPlatformTest, SleepEndsForARepaintAndForSigterm) {
     SendWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
     m_platform->Poll(false);

@@ -1,9 +1,10 @@
 #include "toolkit/Scripts/UI/UILoaderBetween.h"
 
+#include <algorithm>
+
 #include "engine/assets/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace Tavrik {
@@ -27,6 +28,7 @@ void UILoaderBetween::ShowHide(Callback a_actionBetween) {
 void UILoaderBetween::Describe(Fields& a_fields) {
     a_fields.Optional("m_timeToShowHide", m_timeToShowHide);
     a_fields.Optional("m_canvasGroup", m_canvasGroup);
+    a_fields.Optional("m_foreground", m_foreground);
 }
 
 void UILoaderBetween::Run(Task<> (UILoaderBetween::*a_routine)(Callback), Callback a_callback) {
@@ -48,16 +50,16 @@ void UILoaderBetween::OnCreate() {
 }
 
 Task<> UILoaderBetween::ShowRoutine(Callback a_finishCallback) {
-    m_covering = true;
+    ++m_requests;
     if (m_canvasGroup) m_canvasGroup->SetBlocksTouches(true);
     co_await FadeTo(1);
     if (a_finishCallback) a_finishCallback();
 }
 
 Task<> UILoaderBetween::HideRoutine(Callback a_finishCallback) {
-    m_covering = false;
+    const unsigned request = ++m_requests;
     co_await FadeTo(0);
-    if (!m_covering) Object().SetActive(false);
+    if (request == m_requests) Object().SetActive(false);
     if (a_finishCallback) a_finishCallback();
 }
 
@@ -66,9 +68,30 @@ Task<> UILoaderBetween::ShowHideRoutine(Callback a_actionBetween) {
     co_await HideRoutine({});
 }
 
-Task<> UILoaderBetween::FadeTo(float a_alpha) {
-    if (m_canvasGroup) Tween::Fade(*m_canvasGroup, a_alpha, m_timeToShowHide);
+// The latest request takes over the fade from wherever the one before left it. With a foreground, an even pace gives
+// the backdrop and the foreground half of the time each.
+Task<> UILoaderBetween::FadeTo(float a_cover) {
+    m_fade.Kill();
+    if (m_canvasGroup) {
+        m_fade = Tween::Property(*this, &UILoaderBetween::Cover, &UILoaderBetween::SetCover, a_cover, m_timeToShowHide)
+                     .Ease(m_foreground ? EEase::Linear : EEase::OutQuad);
+    }
     co_await WaitUnscaled(m_timeToShowHide);
+}
+
+float UILoaderBetween::Cover() const {
+    const float backdrop = m_canvasGroup->Alpha();
+    if (!m_foreground) return backdrop;
+    return backdrop < 1 ? backdrop / 2 : (1 + m_foreground->Alpha()) / 2;
+}
+
+void UILoaderBetween::SetCover(float a_cover) {
+    if (!m_foreground) {
+        m_canvasGroup->SetAlpha(a_cover);
+        return;
+    }
+    m_canvasGroup->SetAlpha(std::min(2 * a_cover, 1.0f));
+    m_foreground->SetAlpha(std::max(2 * a_cover - 1, 0.0f));
 }
 
 }  // namespace Tavrik

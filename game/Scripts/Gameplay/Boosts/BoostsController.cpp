@@ -27,10 +27,6 @@ std::unique_ptr<BoostImpl> CreateImpl(std::string_view a_id) {
     return nullptr;
 }
 
-Task<> Run(std::unique_ptr<BoostImpl> a_impl, Item a_boost) {
-    co_await a_impl->Implement(1, a_boost);
-}
-
 }  // namespace
 
 ENGINE_COMPONENT(BoostsController);
@@ -40,12 +36,14 @@ void BoostsController::AddNewBoost(const std::optional<Item>& a_boost) {
         Log::Error("Who did this?");
         return;
     }
-    if (std::unique_ptr<BoostImpl> impl = CreateImpl(a_boost->id)) {
-        StartTask(Run(std::move(impl), *a_boost));
-    } else if (a_boost->id == FREEZE) {
-        Freeze(*a_boost);
-    }
-    e_onBoostAddedRemoved.Raise(*a_boost, true);
+    StartTask(Play(*a_boost));
+}
+
+Task<> BoostsController::Play(Item a_boost) {
+    const std::unique_ptr<BoostImpl> impl = CreateImpl(a_boost.id);
+    if (!impl && a_boost.id == FREEZE) Freeze(a_boost);
+    e_onBoostAddedRemoved.Raise(a_boost, true);
+    if (impl) co_await impl->Implement(1, a_boost);
 }
 
 const Item* BoostsController::GetActiveBoosts(std::string_view a_uid) const {

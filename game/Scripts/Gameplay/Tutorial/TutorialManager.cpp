@@ -26,12 +26,16 @@ Task<> PresentGift(Item a_gift, Item a_boost) {
 Task<> IntroduceStartBoost(Item a_boost) {
     const Ref<UIStartGamePanel> startPanel = co_await TheGameMode::I().GetUI().ShowPanel<UIStartGamePanel>(false);
     if (!startPanel) co_return;
+    // The lesson arrives a frame later. Until it lies over the start panel, that panel would show its own offers.
+    startPanel->Object().SetActive(false);
     startPanel->SetLevel();
     startPanel->ShowUnderLesson(MergeGameMode::Instance()->StartBoosts());
 
     auto* lesson = co_await TheGameMode::I().GetUI().ShowPanel<UITutorNewBoostPanel>(false);
+    if (!startPanel) co_return;
+    if (lesson) lesson->Object().SetParent(&startPanel->Object().Child(kStartWindowIndex), EKeep::LocalPose);
+    startPanel->Object().SetActive(true);
     if (!lesson) co_return;
-    lesson->Object().SetParent(&startPanel->Object().Child(kStartWindowIndex), EKeep::LocalPose);
     int x = 0;
     UIMiniBoostButton* toggle = startPanel->GetMiniBoostButton(a_boost, x);
     lesson->Show(a_boost, toggle, x);

@@ -44,6 +44,9 @@ void UIChestSlider::OpenChestIfDue() {
     remainder.amount %= m_max;
     TheGameMode::I().GetUser().SetItem(remainder);
     TheGameMode::I().OpenChest();
+    // The wins beyond the chest's count towards the next one.
+    Tween::Kill(*m_slider);
+    Tween::Property(*m_slider, &Slider::Value, &Slider::SetValue, Share(remainder.amount), kFillSeconds).Owner(*this);
 }
 
 void UIChestSlider::Describe(Fields& a_fields) {

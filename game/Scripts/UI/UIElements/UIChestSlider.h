@@ -12,7 +12,8 @@ namespace Quelbor {
 class UIChestSlider final : public Engine::Component {
 public:
     void BeginPlay();
-    /// Resets the progress and grants the rewards in one step, so that a chest is either paid once or still due.
+    /// Resets the progress and grants the rewards in one step, so that a chest is either paid once or still due. The
+    /// bar then falls back to the wins that are left over.
     void OpenChestIfDue();
 
     void Describe(Engine::Fields& a_fields) override;

@@ -20,6 +20,10 @@ void OfferPanel::SettleAfterInter(const std::function<void()>& a_goOn) {
     if (!GameInstance::TryShowInter(Object(), [a_goOn](bool) { a_goOn(); }, Constants::Placements::INTER)) a_goOn();
 }
 
+bool OfferPanel::IsAnswering() const {
+    return InnerCGroup->Interactable();
+}
+
 void OfferPanel::SetAnswering(bool a_answering) {
     InnerCGroup->SetInteractable(a_answering);
 }

@@ -13,6 +13,8 @@ class OfferPanel : public Tavrik::PopupPanel {
 protected:
     /// The player has chosen: no button answers from now on.
     void Settle() { SetAnswering(false); }
+    /// False while an advert runs and once the panel is settled.
+    bool IsAnswering() const;
     /// An advert that was watched settles the panel. The callback does not come when there is no advert to show.
     void ShowRewarded(const std::string& a_placement, std::function<void(bool a_success)> a_onFinish);
     /// Settles the panel, and goes on after an interstitial, or at once when none is due.

@@ -55,6 +55,7 @@ void UILevelFinishPanel::Describe(Fields& a_fields) {
 
 void UILevelFinishPanel::OnCreate() {
     m_claimButton->e_onClick.Subscribe(*this, &UILevelFinishPanel::OnClaimClick);
+    m_claimAdButton->e_onPress.Subscribe(*this, &UILevelFinishPanel::StopMarker);
     m_claimAdButton->e_onClick.Subscribe(*this, &UILevelFinishPanel::OnClaimAdClick);
 }
 
@@ -72,6 +73,10 @@ void UILevelFinishPanel::SwingMarker() {
         .Loops(Tween::kForever, ELoop::Yoyo)
         .Owner(*this)
         .OnUpdate([this] { FollowMarker(); });
+}
+
+void UILevelFinishPanel::StopMarker() {
+    Tween::Kill(*m_multiplier);
 }
 
 void UILevelFinishPanel::RevealClaimButton() {
@@ -104,7 +109,7 @@ void UILevelFinishPanel::OnClaimClick() {
 }
 
 void UILevelFinishPanel::OnClaimAdClick() {
-    Tween::Kill(*m_multiplier);
+    StopMarker();
     ShowRewarded(Constants::Placements::CLAIM_XP_X, std::bind_front(&UILevelFinishPanel::OnFinishAds, this));
 }
 

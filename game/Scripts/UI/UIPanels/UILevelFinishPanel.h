@@ -23,6 +23,8 @@ private:
     void OnCreate() override;
 
     void SwingMarker();
+    /// Where the finger goes down on the advert claim, so that a player who times the press gets what it showed.
+    void StopMarker();
     void RevealClaimButton();
     void FollowMarker();
     void ShowMultiplier(int a_multiplier);

@@ -51,6 +51,14 @@ void UIOutOfLivesPanel::OnCreate() {
     m_adsButton->e_onClick.Subscribe(*this, &UIOutOfLivesPanel::OnAdsClick);
 }
 
+// A life that has come back leaves nothing to wait for, and whatever opened the window offers the level. A running
+// advert still pays its lives before the window goes.
+void UIOutOfLivesPanel::OnLateUpdate() {
+    ShowCountdown();
+    if (IsShowing() || IsClosing() || !IsAnswering()) return;
+    if (TheGameMode::I().GetHealthManager().CanPlay()) Close();
+}
+
 void UIOutOfLivesPanel::ShowLives() {
     const TheGameMode& mode = TheGameMode::I();
     m_livesNowText->SetText(std::to_string(mode.GetUser().ResourceAmount(UID_LIFE)));

@@ -17,7 +17,7 @@ public:
 
 private:
     void OnCreate() override;
-    void OnLateUpdate() override { ShowCountdown(); }
+    void OnLateUpdate() override;
 
     void ShowLives();
     void ShowCountdown();

@@ -29,8 +29,11 @@ void BigPanel::OnStart() {
 
 void BigPanel::OnShowStart() {
     Object().SetActive(true);
-    if (CGroup) CGroup->SetAlpha(0);
-    FadeTo(1, &BigPanel::OnShowFinish);
+    if (CGroup) {
+        CGroup->SetAlpha(0);
+        CGroup->SetBlocksTouches(false);
+    }
+    Enter([this] { FadeTo(1, &BigPanel::OnShowFinish); });
 }
 
 void BigPanel::OnShowFinish() {

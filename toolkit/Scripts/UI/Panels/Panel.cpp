@@ -1,5 +1,7 @@
 #include "toolkit/Scripts/UI/Panels/Panel.h"
 
+#include "engine/async/Wait.h"
+
 namespace Tavrik {
 
 ENGINE_COMPONENT(Panel);
@@ -15,6 +17,14 @@ void Panel::Close() {
     if (IsShowingAnim || IsClosingAnim) return;
     IsClosingAnim = true;
     OnCloseStart();
+}
+
+Engine::Task<> Panel::EnterAfterFirstFrame(std::function<void()> a_entrance) {
+    // The frame that builds a window may take long, and the time of the next one with it: the entrance's first step
+    // comes with the frame after that.
+    co_await Engine::NextFrame();
+    co_await Engine::BeforeDrawing();
+    a_entrance();
 }
 
 void Panel::InitCloseCallbacksInUIManager(CloseStartCallback a_closeStart, CloseFinishCallback a_closeFinish) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <type_traits>
 
+#include "engine/async/Task.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "toolkit/Scripts/UI/Panels/IPanel.h"
@@ -40,6 +42,9 @@ protected:
     }
 
     virtual void OnShowStart() {}
+    /// Begins the entrance once the window's first frame has been on the screen, however long that frame took to make,
+    /// so that the entrance plays whole from the first pose that `OnShowStart` gave it.
+    void Enter(std::function<void()> a_entrance) { StartTask(EnterAfterFirstFrame(std::move(a_entrance))); }
     virtual void OnShowFinish() { IsShowingAnim = false; }
     virtual void OnCloseStart();
     virtual void OnCloseFinish();
@@ -49,6 +54,8 @@ protected:
     bool IsPanelShown = false;
 
 private:
+    static Engine::Task<> EnterAfterFirstFrame(std::function<void()> a_entrance);
+
     CloseStartCallback PanelCloseStartCallback;
     CloseFinishCallback PanelCloseFinishCallback;
 };

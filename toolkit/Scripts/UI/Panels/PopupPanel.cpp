@@ -46,19 +46,19 @@ void PopupPanel::OnStart() {
 void PopupPanel::OnShowStart() {
     Object().SetActive(true);
     if (InnerCGroup) InnerCGroup->SetBlocksTouches(false);
-    if (Background) {
-        Background->SetAlpha(0);
-        Tween::Fade(*Background, BackgroundAlpha, kDimTime).Unscaled();
-    }
-    if (ScalableRect) {
-        ScalableRect->SetLocalScale(Vec3{1});
-        Tween::PunchScale(*ScalableRect, kEntrancePunch, kEntranceTime, kEntranceVibrations, /*a_elasticity=*/1)
-            .Unscaled()
-            .Owner(*this)
-            .OnComplete([this] { OnShowFinish(); });
-    } else {
-        Tween::DelayedCall(*this, kEntranceTime, [this] { OnShowFinish(); }).Unscaled();
-    }
+    if (Background) Background->SetAlpha(0);
+    if (ScalableRect) ScalableRect->SetLocalScale(Vec3{1});
+    Enter([this] {
+        if (Background) Tween::Fade(*Background, BackgroundAlpha, kDimTime).Unscaled();
+        if (ScalableRect) {
+            Tween::PunchScale(*ScalableRect, kEntrancePunch, kEntranceTime, kEntranceVibrations, /*a_elasticity=*/1)
+                .Unscaled()
+                .Owner(*this)
+                .OnComplete([this] { OnShowFinish(); });
+        } else {
+            Tween::DelayedCall(*this, kEntranceTime, [this] { OnShowFinish(); }).Unscaled();
+        }
+    });
 }
 
 void PopupPanel::OnShowFinish() {
