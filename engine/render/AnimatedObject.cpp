@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <string_view>
+
+#include <fmt/format.h>
 
 #include "engine/render/AlphaHolder.h"
 #include "engine/render/Drawable.h"
@@ -9,6 +12,30 @@
 
 namespace Engine {
 namespace {
+
+std::string Shown(float a_value) {
+    return fmt::format("{}", a_value);
+}
+
+std::string Shown(bool a_value) {
+    return a_value ? "true" : "false";
+}
+
+std::string Shown(Vec2 a_value) {
+    return fmt::format("({}, {})", a_value.x, a_value.y);
+}
+
+std::string Shown(Vec3 a_value) {
+    return fmt::format("({}, {}, {})", a_value.x, a_value.y, a_value.z);
+}
+
+std::string Shown(Quat a_value) {
+    return fmt::format("({}, {}, {}, {})", a_value.w, a_value.x, a_value.y, a_value.z);
+}
+
+std::string Shown(Color a_value) {
+    return fmt::format("({}, {}, {}, {})", a_value.r, a_value.g, a_value.b, a_value.a);
+}
 
 /// The last key that has been reached, or the first while none has.
 template <class T>
@@ -76,6 +103,10 @@ AnimatedObject::AnimatedObject(SceneObject& a_object, const AnimationTrack& a_tr
 }
 
 void AnimatedObject::Show(float a_time) const {
+    Take(At(a_time));
+}
+
+AnimatedObject::Pose AnimatedObject::At(float a_time) const {
     const AnimationTrack& track = *m_track;
     const auto eased = [&](const auto& a_keys) { return EasedAt(a_keys, a_time, track.ease); };
     Pose pose = m_rest;
@@ -86,7 +117,7 @@ void AnimatedObject::Show(float a_time) const {
     if (!track.alpha.empty()) pose.alpha = eased(track.alpha);
     if (!track.sprite.empty()) pose.sprite = KeyAt(track.sprite, a_time).value;
     if (!track.active.empty()) pose.active = KeyAt(track.active, a_time).value;
-    Take(pose);
+    return pose;
 }
 
 float AnimatedObject::ShowsTheSameUntil(float a_time) const {
@@ -95,6 +126,39 @@ float AnimatedObject::ShowsTheSameUntil(float a_time) const {
                      SameUntil(track.rotation, a_time, false), SameUntil(track.color, a_time, false),
                      SameUntil(track.alpha, a_time, false), SameUntil(track.sprite, a_time, true),
                      SameUntil(track.active, a_time, true)});
+}
+
+std::string AnimatedObject::Strayed(float a_time) const {
+    const SceneObject* object = m_object.Get();
+    if (!object) return {};
+    const AnimationTrack& track = *m_track;
+    const Pose pose = At(a_time);
+    const auto differs = [](std::string_view a_what, const auto& a_shown, const auto& a_keyed) {
+        return a_shown == a_keyed ? std::string{}
+                                  : fmt::format("{} {} where the keys give {}", a_what, Shown(a_shown), Shown(a_keyed));
+    };
+    std::string strayed;
+    if (!track.position.empty()) {
+        strayed = object->HasRect() ? differs("position", object->AnchoredPosition(), Vec2{pose.position})
+                                    : differs("position", object->LocalPosition(), pose.position);
+    }
+    if (strayed.empty() && !track.scale.empty()) strayed = differs("scale", object->LocalScale(), pose.scale);
+    if (strayed.empty() && !track.rotation.empty()) {
+        strayed = differs("rotation", object->LocalRotation(), pose.rotation);
+    }
+    if (strayed.empty() && !track.color.empty()) {
+        // An alpha track of the drawable itself overrides the colour's.
+        const Color keyed = track.alpha.empty() || m_group ? pose.color : pose.color.WithAlpha(pose.alpha);
+        strayed = differs("color", m_drawable->GetColor(), keyed);
+    }
+    if (strayed.empty() && !track.alpha.empty()) {
+        strayed = differs("alpha", m_group ? m_group->Alpha() : m_drawable->Alpha(), pose.alpha);
+    }
+    if (strayed.empty() && !track.sprite.empty() && m_spriteHolder->GetSprite() != pose.sprite) {
+        strayed = "another sprite than its keys give";
+    }
+    if (strayed.empty() && !track.active.empty()) strayed = differs("active", object->IsActiveSelf(), pose.active);
+    return strayed.empty() ? strayed : fmt::format("\"{}\" shows {}", object->Name(), strayed);
 }
 
 void AnimatedObject::PutAtRest() const {

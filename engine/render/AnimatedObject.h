@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/render/AnimationController.h"
 #include "engine/scene/SceneObject.h"
@@ -21,6 +22,10 @@ public:
     void PutAtRest() const;
     /// How long from `a_time` on the track shows what it shows at `a_time`: until the time returned, but not at it.
     float ShowsTheSameUntil(float a_time) const;
+    /// What of the pose at `a_time` the object does not show, as "\"Eyes\" shows scale (1, 1, 1) where the keys give
+    /// (2, 2, 1)";
+    /// empty while it shows all of it.
+    std::string Strayed(float a_time) const;
 
 private:
     /// The values of all that a track can change.
@@ -36,6 +41,7 @@ private:
 
     AnimatedObject(SceneObject& a_object, const AnimationTrack& a_track);
 
+    Pose At(float a_time) const;
     /// Sets only what the track has keys for.
     void Take(const Pose& a_pose) const;
 

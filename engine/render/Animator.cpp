@@ -8,6 +8,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/assets/internal/AssetFault.h"
+#include "engine/core/Log.h"
 
 namespace Engine {
 
@@ -55,7 +56,12 @@ void Animator::OnLateUpdate() {
         }
     }
     // Most of a state's time, most of its animators hold still between keys of equal value.
-    if (m_time >= m_shownAt && m_time < m_sameUntil) return;
+    if (m_time >= m_shownAt && m_time < m_sameUntil) {
+#ifndef NDEBUG
+        CheckHeldPose();
+#endif
+        return;
+    }
     float sameUntil = std::numeric_limits<float>::infinity();
     // By index: a child that is switched on may set a trigger, which empties the list.
     for (std::size_t i = 0; i < m_targets.size(); ++i) {
@@ -66,6 +72,18 @@ void Animator::OnLateUpdate() {
     if (m_begun) {
         m_shownAt = m_time;
         m_sameUntil = sameUntil;
+    }
+}
+
+void Animator::CheckHeldPose() const {
+    for (const AnimatedObject& target : m_targets) {
+        if (const std::string strayed = target.Strayed(m_time); !strayed.empty()) {
+            Log::Fatal(
+                fmt::format("The animator of \"{}\" holds a pose of its state \"{}\", but {}. "
+                            "Code or a tween changed what the state holds, and the change would stay until "
+                            "the state's next key",
+                            Object().Name(), m_state->name, strayed));
+        }
     }
 }
 

@@ -35,7 +35,9 @@ namespace Engine {
 /// - `sprite`: an address; `active`: true or false. These two jump at their keys.
 ///
 /// "At rest" is how the state finds a property. It is put back when the state is left or the animator is disabled or
-/// deactivated, so a pooled object comes back clean. Tween and animate different objects, or different properties.
+/// deactivated, so a pooled object comes back clean. Tween and animate different objects, or different properties: a
+/// pose that holds between keys is shown once, so a change to it would stay until the next key. The debug builds stop
+/// at such a change.
 class Animator final : public Component {
 public:
     /// Starts the state of that name from its beginning. An unknown name is an error.
@@ -52,6 +54,8 @@ private:
 
     void Enter(const AnimationState* a_state);
     void LeaveIfOver();
+    /// In the debug builds: whether the targets still show the pose that is held, which is not shown again.
+    void CheckHeldPose() const;
 
     const AnimationController* m_controller = nullptr;
     bool m_unscaled = false;

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
 #include "engine/render/detail/DrawTree.h"
 #include "engine/scene/internal/World.h"
@@ -43,6 +47,14 @@ public:
     }
 
     void Reorder() { m_sortedFor.reset(); }
+
+    /// Walks and sorts as if nothing had been kept.
+    std::span<const DrawEntry> CollectAfresh() {
+        m_sortedFor.reset();
+        m_tree.Forget();
+        return Collect();
+    }
+    const DrawTree& Tree() const { return m_tree; }
 
 private:
     /// What the order follows, besides the nodes' sort keys.
@@ -151,14 +163,94 @@ private:
     std::vector<DrawState> m_states;  ///< That each shaper hands down.
 };
 
+/// The order of this run. The debug builds check what it keeps against a fresh walk and sort in every frame, so that a
+/// change that forgot its notice fails at once, with the first difference.
+struct KeptOrder {
+    Collector kept;
+#ifndef NDEBUG
+    Collector fresh;
+#endif
+};
+
+#ifndef NDEBUG
+std::string Described(SortKey a_key) {
+    return fmt::format("(layer {}, order {})", a_key.layer.index, a_key.order);
+}
+
+std::string Described(const Rect& a_clip) {
+    return fmt::format("({}, {})-({}, {})", a_clip.min.x, a_clip.min.y, a_clip.max.x, a_clip.max.y);
+}
+
+/// What differs between a kept entry and the fresh one at its place, if anything.
+std::string Difference(const DrawEntry& a_kept, const DrawEntry& a_fresh) {
+    if (a_kept.node != a_fresh.node) {
+        return fmt::format("the kept order has {} where a fresh sort puts {}", DescribeNode(*a_kept.node),
+                           DescribeNode(*a_fresh.node));
+    }
+    const DrawState& kept = a_kept.state;
+    const DrawState& fresh = a_fresh.state;
+    const std::string node = DescribeNode(*a_kept.node);
+    if (kept.key != fresh.key) {
+        return fmt::format("{} keeps the key {} where a fresh walk gives {}", node, Described(kept.key),
+                           Described(fresh.key));
+    }
+    if (kept.clip != fresh.clip) {
+        return fmt::format("{} is handed the clip {} where a fresh walk gives {}", node, Described(kept.clip),
+                           Described(fresh.clip));
+    }
+    if (kept.alpha != fresh.alpha) {
+        return fmt::format("{} is handed the alpha {} where a fresh walk gives {}", node, kept.alpha, fresh.alpha);
+    }
+    if (kept.blocksTouches != fresh.blocksTouches) {
+        return fmt::format("{} is handed blocksTouches {} where a fresh walk gives {}", node, kept.blocksTouches,
+                           fresh.blocksTouches);
+    }
+    if (kept.interactable != fresh.interactable) {
+        return fmt::format("{} is handed interactable {} where a fresh walk gives {}", node, kept.interactable,
+                           fresh.interactable);
+    }
+    return {};
+}
+
+void Check(std::span<const DrawEntry> a_kept, std::span<const DrawEntry> a_fresh) {
+    const std::size_t common = std::min(a_kept.size(), a_fresh.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        if (const std::string difference = Difference(a_kept[i], a_fresh[i]); !difference.empty()) {
+            Log::Fatal(
+                fmt::format("The kept draw order differs from a fresh walk and sort at its place {} of {}: {}. "
+                            "A change of the hierarchy, of what is on or of a sort key went unnoticed",
+                            i, a_fresh.size(), difference));
+        }
+    }
+    if (a_kept.size() != a_fresh.size()) {
+        const std::string first = a_kept.size() > common
+                                      ? "the first one too many is " + DescribeNode(*a_kept[common].node)
+                                      : "the first one missing is " + DescribeNode(*a_fresh[common].node);
+        Log::Fatal(
+            fmt::format("The kept draw order has {} places where a fresh walk and sort finds {}; {}. A change "
+                        "of what is on went unnoticed",
+                        a_kept.size(), a_fresh.size(), first));
+    }
+}
+#endif
+
 }  // namespace
 
 std::span<const DrawEntry> Collect() {
-    return PerRun<Collector>().Collect();
+    KeptOrder& order = PerRun<KeptOrder>();
+#ifdef NDEBUG
+    return order.kept.Collect();
+#else
+    const std::span<const DrawEntry> fresh = order.fresh.CollectAfresh();
+    order.kept.Tree().CheckAgainst(order.fresh.Tree());
+    const std::span<const DrawEntry> kept = order.kept.Collect();
+    Check(kept, fresh);
+    return kept;
+#endif
 }
 
 void Reorder() {
-    PerRun<Collector>().Reorder();
+    PerRun<KeptOrder>().kept.Reorder();
 }
 
 }  // namespace Engine::DrawOrder

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <utility>
-
-#include "engine/render/DrawOrder.h"
 #include "engine/render/Drawable.h"
 
 namespace Engine {
@@ -10,9 +7,7 @@ namespace Engine {
 /// A drawable with a place of its own in the order. Fields: `color`, `sortingLayer`, `order` (see `Sorting`).
 class SortedDrawable : public Drawable {
 public:
-    void SetSortingOrder(int a_order) {
-        if (std::exchange(m_sorting.order, a_order) != a_order) DrawOrder::Reorder();
-    }
+    void SetSortingOrder(int a_order) { m_sorting.SetOrder(a_order); }
 
     SortKey GetSortKey(SortKey a_inherited) const final { return m_sorting.Over(a_inherited); }
 

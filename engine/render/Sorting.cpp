@@ -1,7 +1,10 @@
 #include "engine/render/Sorting.h"
 
+#include <utility>
+
 #include "engine/assets/Fields.h"
 #include "engine/assets/Project.h"
+#include "engine/render/DrawOrder.h"
 
 namespace Engine {
 
@@ -23,9 +26,17 @@ bool ReadData(const DataNode& a_node, SortingLayer& o_layer) {
     return layer || a_node.Fail("there is no sorting layer \"" + name + "\"");
 }
 
+void Sorting::SetLayer(SortingLayer a_layer) {
+    if (std::exchange(m_layer, a_layer) != a_layer) DrawOrder::Reorder();
+}
+
+void Sorting::SetOrder(int a_order) {
+    if (std::exchange(m_order, a_order) != a_order) DrawOrder::Reorder();
+}
+
 void Sorting::Describe(Fields& a_fields) {
-    a_fields.Optional("sortingLayer", layer);
-    a_fields.Optional("order", order);
+    a_fields.Optional("sortingLayer", m_layer);
+    a_fields.Optional("order", m_order);
 }
 
 }  // namespace Engine

@@ -31,16 +31,22 @@ struct SortKey {
 };
 
 /// The fields `sortingLayer` and `order`. One that is not given is that of the canvas above, or else "Default" and 0.
-struct Sorting {
-    std::optional<SortingLayer> layer;
-    std::optional<int> order;
-
-    bool IsGiven() const { return layer || order; }
+/// Set at run time, each has the draw order sort anew.
+class Sorting {
+public:
+    bool IsGiven() const { return m_layer || m_order; }
     SortKey Over(SortKey a_inherited) const {
-        return {layer.value_or(a_inherited.layer), order.value_or(a_inherited.order)};
+        return {m_layer.value_or(a_inherited.layer), m_order.value_or(a_inherited.order)};
     }
 
+    void SetLayer(SortingLayer a_layer);
+    void SetOrder(int a_order);
+
     void Describe(Fields& a_fields);
+
+private:
+    std::optional<SortingLayer> m_layer;
+    std::optional<int> m_order;
 };
 
 }  // namespace Engine

@@ -55,16 +55,16 @@ bool SceneObject::IsWithin(const SceneObject& a_ancestor) const {
     return this == &a_ancestor || (m_parent && m_parent->IsWithin(a_ancestor));
 }
 
-std::vector<std::unique_ptr<SceneObject>>& SceneObject::Siblings() const {
+const std::vector<std::unique_ptr<SceneObject>>& SceneObject::Siblings() const {
     return m_parent ? m_parent->m_children : World::Get().Roots();
 }
 
 std::unique_ptr<SceneObject> SceneObject::Detach() {
-    auto& siblings = Siblings();
-    const auto place = siblings.begin() + SiblingIndex();
+    const int index = SiblingIndex();
+    auto& siblings = World::Get().Rearrange(m_parent);
+    const auto place = siblings.begin() + index;
     std::unique_ptr<SceneObject> self = std::move(*place);
     siblings.erase(place);
-    World::Get().NoteRearrangement();
     m_parent = nullptr;
     return self;
 }
@@ -97,15 +97,15 @@ int SceneObject::SiblingIndex() const {
 
 void SceneObject::SetSiblingIndex(int a_index) {
     if (m_dying) return;
-    auto& siblings = Siblings();
-    const auto from = siblings.begin() + SiblingIndex();
+    const int index = SiblingIndex();
+    auto& siblings = World::Get().Rearrange(m_parent);
+    const auto from = siblings.begin() + index;
     const auto to = siblings.begin() + std::clamp(a_index, 0, static_cast<int>(siblings.size()) - 1);
     if (from < to) {
         std::rotate(from, from + 1, to + 1);
     } else {
         std::rotate(to, from, from + 1);
     }
-    World::Get().NoteRearrangement();
 }
 
 void SceneObject::SetAsLastSibling() {
@@ -114,7 +114,6 @@ void SceneObject::SetAsLastSibling() {
 
 Component& SceneObject::Attach(std::unique_ptr<Component> a_component) {
     Component& component = ObjectBuilder::AddComponent(*this, std::move(a_component));
-    World::Get().NoteRearrangement();
     World::TellActivation({component});
     return component;
 }

@@ -108,12 +108,14 @@ private:
     explicit SceneObject(std::string a_name);
 
     Component& Attach(std::unique_ptr<Component> a_component);
-    std::vector<std::unique_ptr<SceneObject>>& Siblings() const;
+    const std::vector<std::unique_ptr<SceneObject>>& Siblings() const;
     std::unique_ptr<SceneObject> Detach();
     void CollectActivation(std::vector<Ref<Component>>& o_changed);
     void RefreshActivation();
 
     std::string m_name;
+    // Added to only by `ObjectBuilder::AddComponent`, which tells the world; the children change only through
+    // `World::Rearrange`.
     std::vector<std::unique_ptr<Component>> m_components;
     Tracked m_activation;  ///< Routines hold a lease on it, which a deactivation ends.
     int m_layer = 0;

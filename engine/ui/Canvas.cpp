@@ -3,7 +3,6 @@
 #include "engine/assets/Fields.h"
 #include "engine/assets/Project.h"
 #include "engine/core/Log.h"
-#include "engine/render/DrawOrder.h"
 
 namespace Engine {
 
@@ -15,8 +14,7 @@ float Canvas::ScreenWidth() {
 
 void Canvas::SetSortingLayer(std::string_view a_name) {
     if (const std::optional<SortingLayer> layer = SortingLayer::Named(a_name)) {
-        m_sorting.layer = layer;
-        DrawOrder::Reorder();
+        m_sorting.SetLayer(*layer);
     } else {
         Log::Error("Project.json: there is no sorting layer \"{}\"", a_name);
     }

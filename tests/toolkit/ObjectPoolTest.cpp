@@ -1,5 +1,6 @@
 #include "engine/ui/Image.h"
 #include "tests/toolkit/ToolkitTest.h"
+#include "toolkit/Scripts/General/Lifetime.h"
 #include "toolkit/Scripts/General/ObjectPool/CustomDestroy.h"
 #include "toolkit/Scripts/General/ObjectPool/IPoolObject.h"
 #include "toolkit/Scripts/General/ObjectPool/TheObjectPool.h"
@@ -114,6 +115,16 @@ TEST_F(ObjectPoolTest, ALifetimeCountsFromEachHandOut) {
     EXPECT_FALSE(unpooled);
     m_engine.Advance(0.3);
     EXPECT_FALSE(copy->IsActive());
+}
+
+TEST_F(ObjectPoolTest, ALifetimeSetLaterStillCountsFromTheEnabling) {
+    const Ref<SceneObject> object = m_engine.Build(R"({"Lifetime": {}})");
+    m_engine.Advance(2);
+    object->Get<Lifetime>()->SetLifetime(2.5f);
+    m_engine.Advance(0.4);
+    EXPECT_TRUE(object);
+    m_engine.Advance(0.2);
+    EXPECT_FALSE(object);
 }
 
 TEST_F(ObjectPoolTest, ACopyDestroyedBehindThePoolsBackIsNeverHandedOut) {

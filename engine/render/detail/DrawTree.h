@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -32,6 +33,13 @@ public:
     /// meets some steps later. Whatever the frame did before has most likely pushed them out of the cache.
     void PrefetchAhead(std::size_t a_branch) const;
 
+    /// Has the next call build the lists anew, whatever the scene says.
+    void Forget() { m_arrangement.reset(); }
+    /// Stops with a message when the lists are kept for the scene as it is, yet differ from `a_fresh`, which was built
+    /// just now. Then a change of the hierarchy has gone unnoticed, and a kept node may be destroyed: the lists are
+    /// compared before anything is read through them.
+    void CheckAgainst(const DrawTree& a_fresh) const;
+
 private:
     void Add(const SceneObject& a_object);
     DrawNode* AsNode(Component& a_component);
@@ -41,5 +49,8 @@ private:
     std::vector<DrawNode*> m_nodes;
     std::unordered_map<const std::type_info*, bool> m_isNode;
 };
+
+/// "Board/Shelf/Ball (SpriteRenderer)", for a message about a node.
+std::string DescribeNode(const DrawNode& a_node);
 
 }  // namespace Engine

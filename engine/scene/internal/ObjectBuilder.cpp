@@ -14,6 +14,7 @@ std::unique_ptr<SceneObject> ObjectBuilder::MakeObject(std::string a_name) {
 
 Component& ObjectBuilder::AddComponent(SceneObject& a_object, std::unique_ptr<Component> a_component) {
     a_component->m_object = &a_object;
+    World::Get().NoteRearrangement();
     return *a_object.m_components.emplace_back(std::move(a_component));
 }
 

@@ -13,11 +13,15 @@ World& World::Get() {
     return PerRun<World>();
 }
 
+std::vector<std::unique_ptr<SceneObject>>& World::Rearrange(SceneObject* a_parent) {
+    ++m_arrangement;
+    return a_parent ? a_parent->m_children : m_roots;
+}
+
 SceneObject& World::Place(std::unique_ptr<SceneObject> a_object, SceneObject* a_parent) {
     a_object->m_parent = a_parent;
     a_object->Invalidate();
-    auto& siblings = a_object->Siblings();
-    return *siblings.emplace_back(std::move(a_object));
+    return *Get().Rearrange(a_parent).emplace_back(std::move(a_object));
 }
 
 SceneObject& World::Insert(std::unique_ptr<SceneObject> a_object, SceneObject* a_parent,
@@ -51,9 +55,10 @@ void World::RunStarts() {
 
 void World::Run(std::vector<Ref<Component>>& a_components, void (Component::*a_callback)(), bool Component::* a_wanted,
                 bool Component::* a_listed) {
-    // By index: a callback may call a component that rests back to work, which joins the list.
+    // By index: a callback may call a component that rests back to work, which joins the list. One that has come to
+    // rest since it was listed, even before its first turn, is passed over.
     for (std::size_t i = 0; i < a_components.size(); ++i) {
-        if (Component* component = a_components[i].Get(); component && component->m_running) {
+        if (Component* component = a_components[i].Get(); component && component->m_running && component->*a_wanted) {
             (component->*a_callback)();
         }
     }

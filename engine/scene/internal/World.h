@@ -14,7 +14,10 @@ class World {
 public:
     static World& Get();
 
-    std::vector<std::unique_ptr<SceneObject>>& Roots() { return m_roots; }
+    const std::vector<std::unique_ptr<SceneObject>>& Roots() const { return m_roots; }
+    /// The children of `a_parent`, or with none the scene's roots, to be changed. Every change of the hierarchy takes
+    /// its list from here, which notes the change for those that keep what they found in the scene.
+    std::vector<std::unique_ptr<SceneObject>>& Rearrange(SceneObject* a_parent);
     /// Puts a finished object into the scene and runs its creation and enable callbacks.
     SceneObject& Insert(std::unique_ptr<SceneObject> a_object, SceneObject* a_parent,
                         std::optional<Vec3> a_worldPosition = {});
@@ -24,6 +27,7 @@ public:
     static void TellActivation(const std::vector<Ref<Component>>& a_changed);
 
     /// Another number whenever an object has been switched on or off, moved in the hierarchy or given a component.
+    /// Draw nodes are pointed at for as long as it stays, so the debug builds check that it does not stay wrongly.
     std::uint64_t Arrangement() const { return m_arrangement; }
     void NoteRearrangement() { ++m_arrangement; }
     /// Another number whenever a component has been switched on or off.

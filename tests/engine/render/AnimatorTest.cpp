@@ -103,6 +103,22 @@ TEST_F(Animation, OnlyAnUnscaledStateRunsInAPauseAndAHeldOneStays) {
     EXPECT_EQ(m_renderer->GetColor(), (Color{1, 0, 0, 1}));
 }
 
+TEST_F(Animation, AHeldPoseThatAnotherHandChangesStaysChangedAndStopsADebugBuild) {
+    m_animator->SetTrigger("Opened");
+    PlayFor(1);
+    ASSERT_EQ(m_renderer->GetColor(), (Color{1, 0, 0, 1}));
+    const Color blue{0, 0, 1, 1};
+    m_renderer->SetColor(blue);
+#ifdef NDEBUG
+    PlayFor(1);
+    EXPECT_EQ(m_renderer->GetColor(), blue);
+#else
+    EXPECT_DEATH(m_engine.Step(),
+                 "holds a pose of its state \"Opened\", but \"Body\" shows color "
+                 "\\(0, 0, 1, 1\\) where the keys give \\(1, 0, 0, 1\\)");
+#endif
+}
+
 TEST_F(Animation, ALostChildOrAnUnknownTriggerIsAnErrorAndNoCrash) {
     PlayFor(0.1);
     m_body->DestroyNow();

@@ -12,6 +12,15 @@ namespace {
 
 using namespace Engine;
 
+/// A drawable that changes its sort key without a word, as a setter that forgot to reorder would.
+class Unsorted final : public Drawable {
+public:
+    int order = 0;
+
+    SortKey GetSortKey(SortKey a_inherited) const override { return {a_inherited.layer, order}; }
+    void Draw(DrawContext&) override {}
+};
+
 std::string BackToFront() {
     std::string names;
     for (const DrawEntry& entry : DrawOrder::Collect()) names += entry.node->Object().Name();
@@ -34,6 +43,21 @@ TEST(DrawOrder, GoesByLayerThenOrderThenHierarchyAndLeavesOutWhatIsOff) {
     EXPECT_EQ(BackToFront(), "abdcef");
     root.Find("e")->Get<SpriteRenderer>()->SetSortingOrder(-100);
     EXPECT_EQ(BackToFront(), "aebdcf");
+}
+
+TEST(DrawOrder, StopsADebugBuildWhereTheKeptOrderDiffersFromAFreshSort) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "only the debug builds check the kept order";
+#else
+    TestEngine engine;
+    SceneObject& root = engine.Build(R"({"children": [{"name": "a", "SpriteRenderer": {}}, {"name": "b"}]})");
+    Unsorted& b = root.Find("b")->Add<Unsorted>();
+    EXPECT_EQ(BackToFront(), "ab");
+    b.order = -1;
+    EXPECT_DEATH(BackToFront(),
+                 "at its place 0 of 2: the kept order has \"[^\"]*/a\" \\(SpriteRenderer\\) where a fresh "
+                 "sort puts \"[^\"]*/b\" \\(Unsorted\\)");
+#endif
 }
 
 TEST(DrawOrder, FollowsEveryChangeOfTheHierarchyAtOnce) {

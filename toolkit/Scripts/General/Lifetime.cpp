@@ -9,14 +9,19 @@ using namespace Engine;
 
 ENGINE_COMPONENT(Lifetime);
 
+void Lifetime::SetLifetime(float a_seconds) {
+    m_lifetime = a_seconds;
+    if (IsActiveAndEnabled()) SetUpdating(m_lifetime > 0);
+}
+
 void Lifetime::Describe(Fields& a_fields) {
-    a_fields.Optional("lifetime", lifetime);
+    a_fields.Optional("lifetime", m_lifetime);
 }
 
 void Lifetime::OnEnable() {
-    m_timer = 0;
+    m_enabledAt = Time::Now();
     // Most pooled objects stay until they are put back, and have nothing to do in a frame.
-    SetUpdating(lifetime > 0);
+    SetUpdating(m_lifetime > 0);
 }
 
 void Lifetime::Remove() {
@@ -24,11 +29,9 @@ void Lifetime::Remove() {
 }
 
 void Lifetime::OnUpdate() {
-    if (lifetime <= 0) return;
-    m_timer += Time::Delta();
-    if (m_timer < lifetime) return;
+    if (Time::Now() - m_enabledAt < m_lifetime) return;
     Remove();
-    m_timer = 0;
+    m_enabledAt = Time::Now();
 }
 
 }  // namespace Tavrik

@@ -4,12 +4,13 @@
 
 namespace Tavrik {
 
-/// Removes its object some seconds of game time after it was enabled.
+/// Removes its object some seconds of game time after it was enabled. Field: `lifetime`, 0 or less is never.
 class Lifetime : public Engine::Component {
 public:
-    void Describe(Engine::Fields& a_fields) override;
+    /// Set while enabled, it still counts from the enabling, and a lifetime that has passed by then ends it at once.
+    void SetLifetime(float a_seconds);
 
-    float lifetime = -1;  ///< 0 or less is never. Read when it is enabled.
+    void Describe(Engine::Fields& a_fields) override;
 
 protected:
     void OnEnable() override;
@@ -18,7 +19,8 @@ protected:
 private:
     void OnUpdate() override;
 
-    float m_timer = 0;
+    float m_lifetime = -1;
+    double m_enabledAt = 0;  ///< In game time.
 };
 
 }  // namespace Tavrik
