@@ -62,6 +62,31 @@ TEST_F(Shelves, ThreeAlikeMergeAndThenTheLinesBehindMoveUp) {
     EXPECT_THAT(Front(0), ElementsAre(4, 9, 9));
 }
 
+TEST_F(Shelves, ABallCaughtAgainAsItLandsHasBeenDroppedAllTheSame) {
+    Start({{{{0, 0, _}}}, {{{0, 9, _}}}, {{{9, 9, _}}}});
+    // The finger comes down on the ball again before it has settled in its slot.
+    const auto dropAndCatch = [&](int a_fromShelf, int a_fromSlot) {
+        BoardPlayer{*game}.Drag({{ShelfAt(a_fromShelf), a_fromSlot}, {ShelfAt(0), 2}});
+        Lift(0, 2);
+        game->Advance(1);
+    };
+
+    dropAndCatch(1, 1);
+    ASSERT_EQ(Board::HeldBall(), &Ball(0, 2));
+    EXPECT_THAT(Front(0), ElementsAre(0, 0, 9));
+    game->MoveTo(Point(2, 2));
+    game->Release(Point(2, 2));
+    Settle();
+    EXPECT_THAT(Front(2), ElementsAre(_, _, _));
+
+    dropAndCatch(1, 0);
+    EXPECT_THAT(Front(0), ElementsAre(_, _, _)) << "three alike stand unmerged while one is in the hand";
+    EXPECT_EQ(Board::HeldBall(), nullptr);
+    game->Release(Point(0, 2));
+    EXPECT_EQ(TimesPlayed("Bubble"), 2);
+    EXPECT_TRUE(Mode().IsWinState());
+}
+
 TEST_F(Shelves, ALineOfThreeAlikeMergesOnceItHasMovedForward) {
     Start({{{{0}, {1, 1, 1}, {2, 2, 2}}}, {{{0}}}, {{{0}}}});
     Play(0, 0, 1, 1);

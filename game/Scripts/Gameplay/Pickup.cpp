@@ -55,6 +55,9 @@ Task<> Pickup::InitSpriteRoutine(bool a_active) {
 }
 
 void Pickup::OnPickedUp() {
+    // A ball caught on its way into a slot stands in that slot all the same, so its shelf still looks for three alike
+    // once the ball is in the hand; a merge then takes it out of the hand.
+    if (m_move.IsActive()) CallLater("CheckMerge", 0, [this] { m_currentShelf->CheckMerge(); });
     m_move.Kill();
     m_inHand->SetEnabled(true);
 }
