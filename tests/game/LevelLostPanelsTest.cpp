@@ -142,6 +142,20 @@ TEST_F(LevelLostPanels, LivesThatAreLostByLeavingComeBackByTimeByPriceAndByAdver
     OpenStartPanel();
 }
 
+TEST_F(LevelLostPanels, OnlyAWatchedAdvertRefillsTheLives) {
+    Boot({.level = kOrdinaryLevel, .items = {Resource("LIFE", 0)}});
+    game->Tap("PlayButton");
+    game->TapWhenReady("RefillAdButton");
+    SkipAdvert();
+    EXPECT_EQ(Owned("LIFE"), 0);
+    EXPECT_TRUE(IsOpen<UIOutOfLivesPanel>());
+
+    TapImpatiently("RefillAdButton");
+    WatchAdvert("add_lives");
+    game->Advance(1);
+    EXPECT_EQ(Owned("LIFE"), 5);
+}
+
 TEST_F(LevelLostPanels, ALifeThatComesBackClosesTheOutOfLivesWindowOverWhatOffersTheLevel) {
     for (const bool overStartPanel : {false, true}) {
         SCOPED_TRACE(overStartPanel);

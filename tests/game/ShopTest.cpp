@@ -72,6 +72,20 @@ TEST_F(Shop, AnAdvertPaysAtItsEndAndCanBeWatchedAgain) {
     }
 }
 
+TEST_F(Shop, AnAdvertClosedEarlyPaysNothingAndLeavesItsButtonForAnotherTry) {
+    OpenTab(0, 0);
+    game->Advance(3);
+    game->TapWhenReady("HARD_1/AdButton");
+    SkipAdvert();
+    EXPECT_EQ(Owned("HARD"), 0);
+    EXPECT_FALSE(Scenes::Find<UIRewardPanel>());
+
+    game->TapWhenReady("HARD_1/AdButton");
+    WatchAdvert("shop_ad_resourceHARD");
+    EXPECT_TRUE(game->WaitForPanel<UIRewardPanel>());
+    EXPECT_EQ(Owned("HARD"), 5);
+}
+
 TEST_F(Shop, InALevelItIsAPopUp) {
     BootIntoLevel({.level = kOrdinaryLevel, .items = {Resource("HARD", 230)}});
     Ui().ShowShopPanel();
