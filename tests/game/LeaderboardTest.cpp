@@ -271,5 +271,41 @@ TEST_F(Leaderboard, WhileTheRowClimbsItAndTheRowsThatItPassesStandWhereTheyStood
     EXPECT_EQ(Text(Row(5), "Place"), "951.");
 }
 
+// The board clips its rows, so a row drawn wider than the list's rows loses the ends of its place and its points.
+TEST_F(Leaderboard, OnTheWonPanelTheClimbingRowKeepsTheListsWidthAndShowsItsWholePlace) {
+    BootIntoLevel({.level = kOrdinaryLevel, .items = {Resource("XP", 0)}});
+    Win();
+    const SceneObject& viewport = *game->Find("Viewport");
+    const SceneObject* mine = nullptr;
+    const SceneObject* rival = nullptr;
+    for (const UIPlayerView* view : Scenes::FindAll<UIPlayerView>()) {
+        if (!view->Object().Find("Place")) continue;
+        (Text(view->Object(), "Name") == Record().playerName ? mine : rival) = &view->Object();
+    }
+    ASSERT_TRUE(mine && rival);
+    const Vec2 listRow = rival->Child(0).WorldRect().Size();
+    const SceneObject& place = *mine->Find("Place");
+    const Label& label = *place.Get<Label>();
+    std::set<std::string> placesShown;
+    float tallest = 0;
+    for (double shown = 0; shown < 3; shown += kFrame) {
+        const Rect clip = viewport.WorldRect();
+        const Rect drawn = mine->Child(0).WorldRect();
+        const float left = place.ToWorld({label.TextBounds().min, 0}).x;
+        const float right = place.ToWorld({label.TextBounds().max, 0}).x;
+        ASSERT_NEAR(drawn.Size().x, listRow.x, 0.01f) << "after " << shown << " s";
+        ASSERT_TRUE(left >= clip.min.x && right <= clip.max.x) << label.Text() << " cut after " << shown << " s";
+        ASSERT_TRUE(label.Fits()) << label.Text();
+        placesShown.insert(label.Text());
+        tallest = std::max(tallest, drawn.Size().y);
+        game->Step();
+    }
+    EXPECT_EQ(mine->Parent(), game->Find("Rows"));
+    // From the four-digit place that it had before the level to the one that it lands on, with a bounce.
+    EXPECT_EQ(placesShown.size(), 2) << fmt::format("{}", fmt::join(placesShown, " "));
+    EXPECT_THAT(*placesShown.begin(), testing::MatchesRegex("[0-9]{4}\\."));
+    EXPECT_GT(tallest, listRow.y * 1.1f);
+}
+
 }  // namespace
 }  // namespace Testing

@@ -31,6 +31,9 @@ constexpr float kSlideSeconds = 0.2f;
 constexpr Vec3 kHeldPosition{450, -397, 0};
 constexpr float kHoldSeconds = 1;
 constexpr float kClimbSeconds = 0.5f;
+// The landing row swells in height only: any wider, the board's clip would cut its place and points.
+constexpr Vec3 kLandingPunch{0, 0.2f, 0};
+constexpr float kLandingSeconds = 0.5f;
 
 }  // namespace
 
@@ -116,7 +119,9 @@ Task<> UIPlayerView::Animate(Item a_xpItem, int a_myPlace, int a_myPoints, int a
             for (const Ref<UIPlayerView>& row : passed) {
                 if (row) row->ShowPlace(row->m_place);
             }
-            QuelborStatics::DoDefaultPunchScale(*innerPart);
+            Tween::Kill(*innerPart);
+            innerPart->SetLocalScale(Vec3{1});
+            Tween::PunchScale(*innerPart, kLandingPunch, kLandingSeconds, 1, 1).Ease(EEase::InOutSine);
             list->SetInteractable(true);
         });
 }
