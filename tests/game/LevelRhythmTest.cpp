@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "game/Scripts/Data/DifficultyData.h"
 #include "game/Scripts/Gameplay/Pickup.h"
 #include "game/Scripts/General/TheGameMode.h"
 #include "tests/harness/Board.h"
@@ -14,7 +15,6 @@ namespace {
 using namespace Engine;
 using namespace Quelbor;
 
-constexpr int kCycleLength = 5;
 /// The first level after the tutorial that begins a round of five.
 constexpr int kFirstRound = 10;
 /// Three rounds of every template, so that each meets the curve's gentler start and what follows it.
@@ -71,19 +71,19 @@ Measures Measure(int a_level, bool& o_isHard) {
 }
 
 TEST(LevelRhythm, TheLevelMarkedHardHasMoreQuestionMarksFewerDoublesAndFewerEmptySlotsThanTheFourBeforeIt) {
-    for (int round = kFirstRound; round + kCycleLength - 1 <= kLastLevel; round += kCycleLength) {
-        SCOPED_TRACE(fmt::format("levels {} to {}", round, round + kCycleLength - 1));
+    for (int round = kFirstRound; round + kLevelsPerRound - 1 <= kLastLevel; round += kLevelsPerRound) {
+        SCOPED_TRACE(fmt::format("levels {} to {}", round, round + kLevelsPerRound - 1));
         Measures others;
         Measures hard;
         int hardLevels = 0;
-        for (int level = round; level < round + kCycleLength; ++level) {
+        for (int level = round; level < round + kLevelsPerRound; ++level) {
             bool isHard = false;
             const Measures measures = Measure(level, isHard);
             (isHard ? hard : others) += measures;
             hardLevels += isHard ? 1 : 0;
         }
         ASSERT_EQ(hardLevels, 1) << "the last level of a round is the hard one";
-        constexpr double kOthers = kCycleLength - 1;
+        constexpr double kOthers = kLevelsPerRound - 1;
         EXPECT_GE(hard.questionMarks, kMargin * others.questionMarks / kOthers);
         EXPECT_LE(kMargin * hard.doubles, others.doubles / kOthers);
         EXPECT_LE(kMargin * hard.emptySlots, others.emptySlots / kOthers);

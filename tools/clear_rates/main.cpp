@@ -14,6 +14,7 @@
 
 #include <fmt/ranges.h>
 
+#include "game/Scripts/Data/DifficultyData.h"
 #include "game/Scripts/General/TheGameMode.h"
 #include "tests/harness/LevelTrial.h"
 #include "toolkit/Scripts/General/Items/Item.h"
@@ -39,7 +40,6 @@ constexpr int kUsageError = 2;
 
 constexpr int kEarlyHardLevel = 14;
 constexpr int kSeeds = 100;
-constexpr int kCycleLength = 5;
 /// Of every hundred seeds, for a player who sees through question marks and for one who does not.
 constexpr int kFewestClearedSeeing = 98;
 constexpr int kFewestClearedBlind = 90;
@@ -193,7 +193,7 @@ bool MeasureLevels(const Options& a_options) {
         const std::string address = LevelTrial::ShippedTemplateFor(level);
         const std::optional<Measurement> measured = Measure(address, level, a_options);
         if (!measured) return false;
-        const int step = level % kCycleLength;
+        const int step = Quelbor::StepOf(level);
         const std::string_view name = std::string_view{address}.substr(address.find('/') + 1);
         if (a_options.json) {
             fmt::print(R"({{"level": {}, "template": "{}", "step": {}, "hard": {}, "seeds": {}, "cleared": {}, )"

@@ -10,7 +10,6 @@ using namespace Engine;
 
 namespace {
 
-constexpr int kCycleLength = 5;
 constexpr int kIdsPerLevel = 30;
 constexpr int kMostLockedShelves = 2;
 constexpr float kEasiestEmptyChance = 0.8f;
@@ -25,10 +24,10 @@ constexpr int kWidestEarlyWindow = 12;
 }  // namespace
 
 DifficultyData DifficultyData::ForLevel(int a_level) {
-    const auto step = static_cast<float>(a_level % kCycleLength);
+    const auto step = static_cast<float>(StepOf(a_level));
     DifficultyData data;
     data.uids = kIdsPerLevel;
-    data.doubleChance = 1 - step / kCycleLength;
+    data.doubleChance = 1 - step / kLevelsPerRound;
     data.emptyChance = kEasiestEmptyChance - kEmptyChanceStep * step;
     data.unknownChance = kEasiestUnknownChance + step / 10;
     data.lockedShelves = Random::Range(0, kMostLockedShelves + 1);

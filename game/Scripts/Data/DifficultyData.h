@@ -8,6 +8,15 @@ class Fields;
 
 namespace Quelbor {
 
+/// Levels come in rounds of five: the curve rises over a round's steps, and the last step is hard.
+inline constexpr int kLevelsPerRound = 5;
+constexpr int StepOf(int a_level) {
+    return a_level % kLevelsPerRound;
+}
+constexpr bool IsHardStep(int a_level) {
+    return StepOf(a_level) == kLevelsPerRound - 1;
+}
+
 /// The parameters from which a level's lines are drawn.
 struct DifficultyData {
     /// The difficulty curve: it rises over five levels and starts again. Logs the record.

@@ -1,5 +1,6 @@
 #include "game/Scripts/General/TheGameMode.h"
 
+#include "game/Scripts/Data/DifficultyData.h"
 #include "game/Scripts/General/Constants.h"
 #include "game/Scripts/General/GameInstance.h"
 #include "game/Scripts/General/QuelborConfigs.h"
@@ -12,8 +13,6 @@ using namespace Engine;
 using namespace Tavrik;
 
 namespace {
-
-constexpr int kHardLevelPeriod = 5;
 
 template <class T>
 T& FindOrBegin(SceneObject& a_holder) {
@@ -28,7 +27,7 @@ T& FindOrBegin(SceneObject& a_holder) {
 ENGINE_COMPONENT(TheGameMode);
 
 bool TheGameMode::IsHard() {
-    return (I().Level() + 1) % kHardLevelPeriod == 0;
+    return IsHardStep(I().Level());
 }
 
 void TheGameMode::SaveGame() {
